@@ -1,0 +1,9 @@
+// Зоргалы: the program starts by showing the main menu; nothing of its own runs before.
+
+#include "app/screens.h"
+#include "forms_runtime/qt/qt_host.h"
+
+int main(int argc, char** argv)
+{
+    return forms::qt::run(argc, argv, {.registerForms = app::registerScreens, .firstForm = app::kFirstScreen});
+}

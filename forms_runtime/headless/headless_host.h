@@ -1,0 +1,36 @@
+#pragma once
+// The host for tests: nothing is drawn, the clock is advanced by hand, and every message
+// box is recorded and closed at once.
+
+#include "forms_runtime/host.h"
+
+#include <string>
+#include <vector>
+
+namespace forms {
+
+class Program;
+
+struct RecordedMessage {
+    std::string caption;
+    std::string text;
+};
+
+class HeadlessHost : public Host {
+public:
+    void attach(Program& program) { program_ = &program; }
+
+    void showMessage(std::string_view caption, std::string_view text) override;
+    std::uint32_t clockSeed() override;
+    void programEnded() override { ended_ = true; }
+
+    const std::vector<RecordedMessage>& messages() const { return messages_; }
+    bool ended() const { return ended_; }
+
+private:
+    Program* program_ = nullptr;
+    std::vector<RecordedMessage> messages_;
+    bool ended_ = false;
+};
+
+}  // namespace forms

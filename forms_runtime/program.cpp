@@ -1,0 +1,225 @@
+#include "forms_runtime/program.h"
+
+#include "forms_runtime/errors.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace forms {
+
+namespace {
+// Keeps the count of open message boxes right however the box is left.
+struct ModalScope {
+    explicit ModalScope(int& depth) : depth_(depth) { ++depth_; }
+    ~ModalScope() { --depth_; }
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+    int& depth_;
+};
+}  // namespace
+
+Program::Program(Host& host) : host_(host) {}
+Program::~Program() = default;
+
+void Program::addForm(FormDefinition definition)
+{
+    if (!definition.design) throw DesignError("a form without a design");
+    for (const Slot& s : slots_)
+        if (s.definition.design->name == definition.design->name)
+            throw DesignError("two forms named " + std::string(definition.design->name));
+    slots_.push_back({definition, nullptr});
+}
+
+void Program::start(std::string_view firstForm)
+{
+    dispatch([&] { setFormVisible(firstForm, true); });
+}
+
+Program::Slot& Program::slot(std::string_view name)
+{
+    for (Slot& s : slots_)
+        if (s.definition.design->name == name) return s;
+    throw RuntimeError("no form named " + std::string(name));
+}
+
+Form* Program::findForm(std::string_view name) const
+{
+    for (const Slot& s : slots_)
+        if (s.definition.design->name == name) return s.form.get();
+    return nullptr;
+}
+
+std::vector<std::string_view> Program::formNames() const
+{
+    std::vector<std::string_view> names;
+    for (const Slot& s : slots_) names.push_back(s.definition.design->name);
+    return names;
+}
+
+Form& Program::create(Slot& s)
+{
+    s.form = std::make_unique<Form>(*this, *s.definition.design);
+    Form& form = *s.form;
+    if (s.definition.wire) s.definition.wire(form);
+    host_.formCreated(form);
+    if (form.loadHandler()) form.loadHandler()();
+    return form;
+}
+
+void Program::setFormVisible(std::string_view name, bool visible)
+{
+    Slot& s = slot(name);
+    if (!s.form) {
+        if (!visible) return;  // hiding a screen never shown leaves it uncreated
+        create(s);
+        if (ended_) return;
+    }
+    if (s.form->visible() == visible) return;
+    s.form->setShown(visible);
+    host_.formVisibilityChanged(*s.form);
+}
+
+void Program::dispatch(const std::function<void()>& event)
+{
+    if (ended_) return;
+    ++dispatchDepth_;
+    try {
+        event();
+    } catch (const ProgramEnded&) {
+    } catch (const RuntimeError& error) {
+        // The runtime's own report, then the end: no handler of the game catches errors.
+        if (!ended_) {
+            std::string text = "Ошибка выполнения: ";
+            text += error.what();
+            host_.showMessage(kApplicationTitle, text);
+            endNow();
+        }
+    }
+    --dispatchDepth_;
+}
+
+void Program::press(Form& form, Twips x, Twips y)
+{
+    dispatch([&] {
+        if (!form.visible() || modal_ || dragSource_) return;
+        Control* target = form.controlAt(x, y);
+        pressed_ = target;
+        if (target && target->kind() == ControlKind::Image) {
+            auto& image = static_cast<Image&>(*target);
+            if (image.dragMode() == 1) {
+                dragSource_ = &image;
+                pressed_ = nullptr;
+                Rect r = image.formRect();
+                host_.dragStarted(image, x - r.left, y - r.top);
+            }
+        }
+    });
+}
+
+void Program::move(Form& form, Twips x, Twips y)
+{
+    dispatch([&] {
+        if (dragSource_ && &dragSource_->form() == &form) host_.dragMoved(form, x, y);
+    });
+}
+
+void Program::release(Form& form, Twips x, Twips y)
+{
+    dispatch([&] {
+        Control* pressed = std::exchange(pressed_, nullptr);
+        if (Image* source = std::exchange(dragSource_, nullptr)) {
+            host_.dragEnded();
+            if (&source->form() != &form || !form.visible()) return;
+            // The drop goes to whatever is topmost under the pointer; the source never moves.
+            Control* target = form.controlAt(x, y);
+            if (target && target->dropHandler()) target->dropHandler()(*source);
+            return;
+        }
+        if (!pressed || !form.visible() || form.controlAt(x, y) != pressed) return;
+        if (pressed->clickHandler()) pressed->clickHandler()();
+    });
+}
+
+void Program::click(Control& control)
+{
+    dispatch([&] {
+        if (modal_ || !control.form().visible() || !control.shown()) return;
+        if (control.clickHandler()) control.clickHandler()();
+    });
+}
+
+Timer* Program::nextDueTimer(double limit) const
+{
+    Timer* best = nullptr;
+    for (const Slot& s : slots_) {
+        if (!s.form) continue;
+        for (Timer* t : s.form->timers())
+            if (t->enabled() && t->due() <= limit && (!best || t->due() < best->due())) best = t;
+    }
+    return best;
+}
+
+std::optional<double> Program::nextTimerDue() const
+{
+    if (ended_) return std::nullopt;
+    std::optional<double> due;
+    for (const Slot& s : slots_) {
+        if (!s.form) continue;
+        for (Timer* t : s.form->timers())
+            if (t->enabled() && (!due || t->due() < *due)) due = t->due();
+    }
+    return due;
+}
+
+void Program::advanceTo(double now, bool catchUp)
+{
+    // No tick runs inside a message box: the handler that opened it has not finished.
+    if (modal_ || ended_ || now < now_) return;
+    dispatch([&] {
+        while (!ended_ && !modal_) {
+            Timer* timer = nextDueTimer(now);
+            if (!timer) break;
+            if (catchUp && now - timer->due() >= timer->interval()) timer->scheduleAt(now);
+            now_ = timer->due();
+            timer->scheduleAt(now_ + timer->interval());
+            if (timer->tickHandler()) timer->tickHandler()();
+        }
+        if (!modal_) now_ = std::max(now_, now);
+    });
+    host_.timersChanged();
+}
+
+void Program::messageBox(std::string_view text)
+{
+    ModalScope scope(modal_);
+    host_.showMessage(kApplicationTitle, text);
+}
+
+void Program::end()
+{
+    endNow();
+    throw ProgramEnded{};
+}
+
+void Program::endNow()
+{
+    if (ended_) return;
+    ended_ = true;
+    dragSource_ = nullptr;
+    pressed_ = nullptr;
+    host_.programEnded();
+}
+
+void Program::controlChanged(Control& control, Property property)
+{
+    // A drag whose source has just been hidden ends with no drop.
+    if (property == Property::Visible && dragSource_ == &control && !control.visible()) {
+        dragSource_ = nullptr;
+        host_.dragEnded();
+    }
+    host_.controlChanged(control, property);
+}
+
+void Program::timerEnabledChanged(Timer&) { host_.timersChanged(); }
+
+}  // namespace forms

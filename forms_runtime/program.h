@@ -1,0 +1,104 @@
+#pragma once
+// The running program: its forms, the input and clock that drive them, and the services
+// handlers call (message boxes, random numbers, the end of the program).
+
+#include "forms_runtime/form.h"
+#include "forms_runtime/host.h"
+#include "forms_runtime/random.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forms {
+
+// The caption of every message box.
+inline constexpr std::string_view kApplicationTitle = "Зоргалы (Tyldo game)";
+
+// A form the program can create: its design and the function that wires its handlers.
+struct FormDefinition {
+    const FormDesign* design;
+    void (*wire)(Form&);
+};
+
+class Program {
+public:
+    explicit Program(Host& host);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    Host& host() const { return host_; }
+
+    void addForm(FormDefinition definition);
+    // Creates and shows the first screen.
+    void start(std::string_view firstForm);
+
+    // Created forms only; nullptr for one not created yet.
+    Form* findForm(std::string_view name) const;
+    // Every form, created or not, in the order added.
+    std::vector<std::string_view> formNames() const;
+    // Showing a form not created yet creates it (running its Load) and then shows it.
+    void setFormVisible(std::string_view name, bool visible);
+
+    // Mouse input at a place of a shown form's client area.
+    void press(Form& form, Twips x, Twips y);
+    void move(Form& form, Twips x, Twips y);
+    void release(Form& form, Twips x, Twips y);
+    // A button pressed by a host (its own mouse handling, Enter or Space).
+    void click(Control& control);
+    bool dragging() const { return dragSource_ != nullptr; }
+    Image* dragSource() const { return dragSource_; }
+
+    // The clock, in milliseconds. advanceTo runs every tick due up to `now` in time order;
+    // with catchUp, a timer that has fallen more than one interval behind (the host was
+    // busy) ticks once now instead of replaying every missed tick.
+    void advanceTo(double now, bool catchUp = false);
+    double now() const { return now_; }
+    std::optional<double> nextTimerDue() const;
+
+    // Services for handlers.
+    void messageBox(std::string_view text);
+    bool modal() const { return modal_ > 0; }
+    float random() { return random_.next(); }
+    void randomize() { random_.seedFromClock(host_.clockSeed()); }
+    Random& randomSource() { return random_; }
+    // Ends the program at once: closes every window, stops every timer, and unwinds the
+    // running handler so that nothing after the call runs.
+    [[noreturn]] void end();
+    // The same from outside a handler (the system closed a window).
+    void endNow();
+    bool ended() const { return ended_; }
+
+    // Runs an event from the host: nothing runs after the end, the end unwinds the
+    // handler, and a runtime error is reported and ends the program.
+    void dispatch(const std::function<void()>& event);
+
+    // Called by controls.
+    void controlChanged(Control& control, Property property);
+    void timerEnabledChanged(Timer& timer);
+
+private:
+    struct Slot {
+        FormDefinition definition;
+        std::unique_ptr<Form> form;
+    };
+    Slot& slot(std::string_view name);
+    Form& create(Slot& slot);
+    Timer* nextDueTimer(double limit) const;
+
+    Host& host_;
+    std::vector<Slot> slots_;
+    Random random_;
+    double now_ = 0;
+    int modal_ = 0;
+    bool ended_ = false;
+    int dispatchDepth_ = 0;
+    Image* dragSource_ = nullptr;
+    Control* pressed_ = nullptr;
+};
+
+}  // namespace forms
