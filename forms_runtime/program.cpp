@@ -49,6 +49,13 @@ Form* Program::findForm(std::string_view name) const
     return nullptr;
 }
 
+const FormDesign* Program::design(std::string_view name) const
+{
+    for (const Slot& s : slots_)
+        if (s.definition.design->name == name) return s.definition.design;
+    return nullptr;
+}
+
 std::vector<std::string_view> Program::formNames() const
 {
     std::vector<std::string_view> names;

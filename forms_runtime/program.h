@@ -37,6 +37,8 @@ public:
     // Creates and shows the first screen.
     void start(std::string_view firstForm);
 
+    // The design of a form, created or not; nullptr for a name the program lacks.
+    const FormDesign* design(std::string_view name) const;
     // Created forms only; nullptr for one not created yet.
     Form* findForm(std::string_view name) const;
     // Every form, created or not, in the order added.

@@ -1,0 +1,533 @@
+#include "tools/scenario/scenario.h"
+
+#include "app/screens.h"
+#include "forms_runtime/errors.h"
+#include "forms_runtime/headless/headless_host.h"
+#include "forms_runtime/numbers.h"
+#include "forms_runtime/program.h"
+#include "forms_runtime/properties.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace scenario {
+
+namespace {
+
+using forms::Control;
+using forms::Form;
+using forms::Picture;
+using forms::PropertyValue;
+
+// A line that cannot be carried out: reported as "error" and the file stops.
+struct Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Word {
+    std::string text;
+    bool quoted = false;
+};
+
+std::vector<Word> splitWords(std::string_view line)
+{
+    std::vector<Word> words;
+    size_t i = 0;
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (i < line.size()) {
+        if (blank(line[i])) {
+            ++i;
+            continue;
+        }
+        Word word;
+        if (line[i] == '"') {
+            word.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char c = line[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\') {
+                    if (i >= line.size() || (line[i] != '"' && line[i] != '\\'))
+                        throw Error("a text may escape only \\\" and \\\\");
+                    c = line[i++];
+                }
+                word.text += c;
+            }
+            if (!closed) throw Error("a text is not closed with \"");
+            if (i < line.size() && !blank(line[i])) throw Error("a text must be followed by a blank");
+        } else {
+            while (i < line.size() && !blank(line[i])) {
+                if (line[i] == '"') throw Error("a quote in the middle of a word");
+                word.text += line[i++];
+            }
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+std::optional<double> parseNumber(std::string_view text)
+{
+    if (text.empty()) return std::nullopt;
+    std::string_view digits = text;
+    if (digits.front() == '+' && digits.size() > 1 && digits[1] != '-') digits.remove_prefix(1);
+    if (digits.empty() || !(std::isdigit(static_cast<unsigned char>(digits.front())) || digits.front() == '-' ||
+                            digits.front() == '.'))
+        return std::nullopt;
+    double value = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::string quote(std::string_view text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+class Player {
+public:
+    Player(std::string_view file, std::ostream& out, Totals& totals) : file_(file), out_(out), totals_(totals)
+    {
+        host_.attach(program_);
+        app::registerScreens(program_);
+        program_.start(app::kFirstScreen);
+    }
+
+    void playAll(std::string_view text)
+    {
+        int number = 0;
+        size_t start = 0;
+        while (start <= text.size()) {
+            size_t end = text.find('\n', start);
+            if (end == std::string_view::npos) end = text.size();
+            std::string_view line = text.substr(start, end - start);
+            line_ = ++number;
+            try {
+                playLine(line);
+            } catch (const Error& e) {
+                out_ << file_ << ':' << number << ": error: " << e.what() << '\n';
+                totals_.failed++;
+                totals_.anyError = true;
+                return;
+            } catch (const forms::DesignError& e) {
+                out_ << file_ << ':' << number << ": error: " << e.what() << '\n';
+                totals_.failed++;
+                totals_.anyError = true;
+                return;
+            }
+            start = end + 1;
+        }
+    }
+
+private:
+    void playLine(std::string_view line)
+    {
+        size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos || line[first] == '#') return;
+        words_ = splitWords(line);
+        const std::string& command = words_[0].text;
+        if (words_[0].quoted) throw Error("a line must begin with a command");
+
+        if (command == "click") return click();
+        if (command == "drag") return drag();
+        if (command == "press" || command == "move" || command == "release") return raw(command);
+        if (command == "random") return random();
+        if (command == "seed") return seed();
+        if (command == "wait") return wait();
+        if (command == "tick") return tick();
+        if (command == "expect") return expect();
+        if (command == "print") return print();
+        throw Error("unknown command " + command);
+    }
+
+    // --- words and names --------------------------------------------------------------
+
+    void arity(size_t n) const
+    {
+        if (words_.size() != n)
+            throw Error(words_[0].text + " takes " + std::to_string(n - 1) + " word(s), got " +
+                        std::to_string(words_.size() - 1));
+    }
+
+    const std::string& plain(size_t i) const
+    {
+        if (i >= words_.size()) throw Error(words_[0].text + ": a word is missing");
+        if (words_[i].quoted) throw Error(words_[0].text + ": expected a name or number, got a text");
+        return words_[i].text;
+    }
+
+    double number(size_t i) const
+    {
+        auto value = parseNumber(plain(i));
+        if (!value) throw Error("not a number: " + plain(i));
+        return *value;
+    }
+
+    const forms::FormDesign& designOf(std::string_view form) const
+    {
+        const forms::FormDesign* design = program_.design(form);
+        if (!design) throw Error("unknown form " + std::string(form));
+        return *design;
+    }
+
+    Form& createdForm(std::string_view name) const
+    {
+        designOf(name);
+        Form* form = program_.findForm(name);
+        if (!form) throw Error(std::string(name) + " has not been created yet");
+        return *form;
+    }
+
+    Form& shownForm(std::string_view name) const
+    {
+        Form& form = createdForm(name);
+        if (!form.visible()) throw Error(std::string(name) + " is not shown");
+        return form;
+    }
+
+    struct ControlName {
+        std::string form, control;
+    };
+
+    static ControlName splitControl(const std::string& name)
+    {
+        size_t dot = name.find('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == name.size())
+            throw Error("expected Form.Control, got " + name);
+        return {name.substr(0, dot), name.substr(dot + 1)};
+    }
+
+    Control& control(Form& form, std::string_view name) const
+    {
+        Control* c = form.find(name);
+        if (!c) throw Error("unknown control " + std::string(form.name()) + "." + std::string(name));
+        return *c;
+    }
+
+    static std::pair<forms::Twips, forms::Twips> centre(const Control& c)
+    {
+        forms::Rect r = c.formRect();
+        return {r.left + r.width / 2, r.top + r.height / 2};
+    }
+
+    // The centre of a control that must take the mouse there.
+    std::pair<forms::Twips, forms::Twips> mouseCentre(Form& form, Control& c) const
+    {
+        auto [x, y] = centre(c);
+        if (form.controlAt(x, y) != &c) {
+            Control* taker = form.controlAt(x, y);
+            throw Error(std::string(form.name()) + "." + c.name() + " does not take the mouse at its centre (" +
+                        (taker ? std::string(form.name()) + "." + taker->name() : std::string("the form")) +
+                        " does)");
+        }
+        return {x, y};
+    }
+
+    void requireRunning() const
+    {
+        if (program_.ended()) throw Error("the program has ended");
+    }
+
+    // --- input and clock --------------------------------------------------------------
+
+    void click()
+    {
+        arity(2);
+        requireRunning();
+        auto name = splitControl(plain(1));
+        Form& form = shownForm(name.form);
+        Control& c = control(form, name.control);
+        auto [x, y] = mouseCentre(form, c);
+        program_.press(form, x, y);
+        program_.release(form, x, y);
+    }
+
+    void drag()
+    {
+        arity(3);
+        requireRunning();
+        auto source = splitControl(plain(1));
+        auto target = splitControl(plain(2));
+        Form& form = shownForm(source.form);
+        if (target.form != source.form) throw Error("a drag stays on one form");
+        Control& s = control(form, source.control);
+        Control& t = control(form, target.control);
+        auto [sx, sy] = mouseCentre(form, s);
+        auto [tx, ty] = centre(t);
+        program_.press(form, sx, sy);
+        program_.move(form, tx, ty);
+        program_.release(form, tx, ty);
+    }
+
+    void raw(const std::string& command)
+    {
+        arity(4);
+        requireRunning();
+        Form& form = shownForm(plain(1));
+        auto x = static_cast<forms::Twips>(number(2));
+        auto y = static_cast<forms::Twips>(number(3));
+        if (command == "press") program_.press(form, x, y);
+        else if (command == "move") program_.move(form, x, y);
+        else program_.release(form, x, y);
+    }
+
+    void random()
+    {
+        if (words_.size() < 2) throw Error("random needs at least one number");
+        for (size_t i = 1; i < words_.size(); ++i) {
+            double r = number(i);
+            if (!(r >= 0 && r < 1)) throw Error("a random number is at least 0 and below 1, got " + plain(i));
+            program_.randomSource().queue(static_cast<float>(r));
+        }
+    }
+
+    void seed()
+    {
+        arity(2);
+        double n = number(1);
+        if (n != std::floor(n) || n < 0 || n > 4294967295.0) throw Error("seed takes a whole number");
+        program_.randomSource().pin(static_cast<std::uint32_t>(n));
+    }
+
+    void advance(double ms)
+    {
+        requireRunning();
+        if (!(ms >= 0) || ms > 1e9) throw Error("time must be between 0 and 1e9 ms");
+        program_.advanceTo(program_.now() + ms);
+    }
+
+    void wait()
+    {
+        arity(2);
+        advance(number(1));
+    }
+
+    void tick()
+    {
+        if (words_.size() > 2) throw Error("tick takes at most one number");
+        double n = words_.size() == 2 ? number(1) : 1;
+        if (n != std::floor(n) || n < 0) throw Error("tick takes a whole number of ticks");
+        advance(n * 25);
+    }
+
+    // --- expectations -----------------------------------------------------------------
+
+    void pass() { totals_.passed++; }
+
+    void fail(const std::string& expected, const std::string& got)
+    {
+        totals_.failed++;
+        out_ << file_ << ':' << line_ << ": expected " << expected << ", got " << got << '\n';
+    }
+
+    void expect()
+    {
+        if (words_.size() < 2) throw Error("expect what?");
+        const std::string& what = plain(1);
+        if (what == "ended" || what == "running") {
+            arity(2);
+            bool wantEnded = what == "ended";
+            if (program_.ended() == wantEnded) return pass();
+            return fail(what, program_.ended() ? "ended" : "running");
+        }
+        if (what == "shown") return expectShown();
+        if (what == "message") return expectMessage();
+        if (what == "no") {
+            arity(3);
+            if (plain(2) != "message") throw Error("expect no message");
+            return expectNoMessage();
+        }
+        return expectProperty();
+    }
+
+    void expectShown()
+    {
+        arity(3);
+        const std::string& name = plain(2);
+        designOf(name);
+        std::string shown;
+        bool right = true;
+        for (std::string_view form : program_.formNames()) {
+            Form* f = program_.findForm(form);
+            bool visible = f && f->visible();
+            if (visible) shown += (shown.empty() ? "" : ", ") + std::string(form);
+            if (visible != (form == name)) right = false;
+        }
+        if (right) return pass();
+        fail("shown " + name, "shown " + (shown.empty() ? std::string("none") : shown));
+    }
+
+    void expectMessage()
+    {
+        bool starting = false;
+        size_t textAt = 2;
+        if (words_.size() == 4 && !words_[2].quoted && words_[2].text == "starting") {
+            starting = true;
+            textAt = 3;
+        } else {
+            arity(3);
+        }
+        if (!words_[textAt].quoted) throw Error("expect message takes a text in quotes");
+        const std::string& want = words_[textAt].text;
+        std::string expected = std::string("message ") + (starting ? "starting " : "") + quote(want);
+        const auto& messages = host_.messages();
+        if (nextMessage_ >= messages.size()) return fail(expected, "no message");
+        const forms::RecordedMessage& m = messages[nextMessage_++];
+        bool textRight = starting ? std::string_view(m.text).starts_with(want) : m.text == want;
+        if (textRight && m.caption == forms::kApplicationTitle) return pass();
+        fail(expected, "message " + quote(m.text) + " captioned " + quote(m.caption));
+    }
+
+    void expectNoMessage()
+    {
+        const auto& messages = host_.messages();
+        if (nextMessage_ >= messages.size()) return pass();
+        std::string got = "message " + quote(messages[nextMessage_].text);
+        nextMessage_ = messages.size();
+        fail("no message", got);
+    }
+
+    void expectProperty()
+    {
+        if (words_.size() != 4 || words_[2].quoted || words_[2].text != "=")
+            throw Error("expect Form.Control.Property = Value");
+        const std::string& name = plain(1);
+        size_t firstDot = name.find('.');
+        if (firstDot == std::string::npos) throw Error("expected Form.Property or Form.Control.Property");
+        std::string formName = name.substr(0, firstDot);
+        std::string rest = name.substr(firstDot + 1);
+        designOf(formName);
+        size_t lastDot = rest.rfind('.');
+
+        if (lastDot == std::string::npos) {  // a property of the form itself
+            if (rest != "Visible") throw Error("unknown property of a form: " + rest);
+            Form* form = program_.findForm(formName);
+            return compare(name, PropertyValue{form && form->visible()}, words_[3], "Visible");
+        }
+        std::string controlName = rest.substr(0, lastDot);
+        std::string property = rest.substr(lastDot + 1);
+        Form& form = createdForm(formName);
+        Control& c = control(form, controlName);
+        auto value = forms::readProperty(c, property);
+        if (!value) throw Error(formName + "." + controlName + " has no property " + property);
+        compare(name, *value, words_[3], property);
+    }
+
+    // The expected value, written as the property's kind of value is written.
+    PropertyValue parseValue(const Word& word, const PropertyValue& actual, const std::string& property) const
+    {
+        if (std::holds_alternative<bool>(actual)) {
+            if (word.quoted || (word.text != "True" && word.text != "False"))
+                throw Error(property + " is True or False");
+            return word.text == "True";
+        }
+        if (std::holds_alternative<std::string>(actual)) {
+            if (!word.quoted) throw Error(property + " is a text in quotes");
+            return word.text;
+        }
+        if (std::holds_alternative<double>(actual)) {
+            auto value = word.quoted ? std::nullopt : parseNumber(word.text);
+            if (!value) throw Error(property + " is a number");
+            return *value;
+        }
+        if (word.quoted) throw Error("Picture is none or Form.Control");
+        if (word.text == "none") return Picture{};
+        auto name = splitControl(word.text);
+        auto picture = designedPicture(name.form, name.control);
+        if (!picture) throw Error(word.text + " holds no picture in the designs");
+        return *picture;
+    }
+
+    std::optional<Picture> designedPicture(const std::string& form, const std::string& control) const
+    {
+        const forms::FormDesign& design = designOf(form);
+        for (const auto& d : design.controls)
+            if (d.name == control && d.kind == forms::ControlKind::Image) return Picture{d.picture};
+        for (const auto& p : design.pictureStore)
+            if (p.name == control) return Picture{p.resource};
+        return std::nullopt;
+    }
+
+    void compare(const std::string& name, const PropertyValue& actual, const Word& word, const std::string& property)
+    {
+        PropertyValue expected = parseValue(word, actual, property);
+        if (expected == actual) return pass();
+        fail(name + " = " + show(expected), show(actual));
+    }
+
+    // A value as a scenario would write it.
+    std::string show(const PropertyValue& value) const
+    {
+        if (auto b = std::get_if<bool>(&value)) return *b ? "True" : "False";
+        if (auto d = std::get_if<double>(&value)) return forms::numberToText(*d);
+        if (auto s = std::get_if<std::string>(&value)) return quote(*s);
+        const Picture& picture = std::get<Picture>(value);
+        if (picture.empty()) return "none";
+        for (std::string_view form : program_.formNames()) {
+            const forms::FormDesign& design = designOf(form);
+            for (const auto& d : design.controls)
+                if (d.kind == forms::ControlKind::Image && d.picture == picture.resource)
+                    return std::string(form) + "." + std::string(d.name);
+            for (const auto& p : design.pictureStore)
+                if (p.resource == picture.resource) return std::string(form) + "." + std::string(p.name);
+        }
+        return std::string(picture.resource);
+    }
+
+    // --- print ------------------------------------------------------------------------
+
+    void printControl(const Control& c)
+    {
+        out_ << c.form().name() << '.' << c.name() << ':';
+        for (std::string_view p : forms::propertyNames(c)) out_ << ' ' << p << '=' << show(*forms::readProperty(c, p));
+        out_ << '\n';
+    }
+
+    void print()
+    {
+        arity(2);
+        const std::string& name = plain(1);
+        if (name.find('.') == std::string::npos) {
+            Form& form = createdForm(name);
+            out_ << name << ": Visible=" << (form.visible() ? "True" : "False") << '\n';
+            for (const auto& c : form.controls()) printControl(*c);
+            return;
+        }
+        auto n = splitControl(name);
+        printControl(control(createdForm(n.form), n.control));
+    }
+
+    std::string file_;
+    std::ostream& out_;
+    Totals& totals_;
+    forms::HeadlessHost host_;
+    forms::Program program_{host_};
+    std::vector<Word> words_;
+    size_t nextMessage_ = 0;
+    int line_ = 0;
+};
+
+}  // namespace
+
+void play(std::string_view file, std::string_view text, std::ostream& out, Totals& totals)
+{
+    Player player(file, out, totals);
+    player.playAll(text);
+}
+
+}  // namespace scenario
