@@ -101,7 +101,8 @@ def render_icon() -> None:
     # The program's own icon: 32 x 32 in 256 colours.
     icon256 = sizes[32].quantize(colors=255, method=Image.Quantize.FASTOCTREE)
     icon256.save(out / "zorgaly-32-256c.png", transparency=None)
-    sizes[32].save(out / "zorgaly.ico", sizes=[(16, 16), (32, 32), (48, 48), (256, 256)])
+    # Pillow only writes sizes not above the picture it saves from.
+    sizes[256].save(out / "zorgaly.ico", sizes=[(16, 16), (32, 32), (48, 48), (256, 256)])
     svg = SRC / "icon" / "zorgaly.svg"
     if svg.exists():
         (out / "zorgaly.svg").write_bytes(svg.read_bytes())
