@@ -1,0 +1,27 @@
+#pragma once
+// What must hold after every event, however wild the play.
+
+#include <optional>
+#include <string>
+
+namespace forms {
+class Program;
+}
+
+namespace monkey {
+
+// Watches a program between events; remembers only what a bound over time needs.
+class Invariants {
+public:
+    // The first rule broken, or nothing.
+    std::optional<std::string> check(const forms::Program& program);
+
+private:
+    std::optional<std::string> checkLab(const forms::Program& program) const;
+    std::optional<std::string> checkBattle(const forms::Program& program);
+
+    // When each battle timer was last seen enabling (virtual ms); -1 while disabled.
+    double runningSince_[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+};
+
+}  // namespace monkey

@@ -1,0 +1,179 @@
+#include "tools/monkey/monkey.h"
+
+#include "forms_runtime/program.h"
+#include "tools/monkey/invariants.h"
+#include "tools/scenario/scenario.h"
+
+#include <fstream>
+#include <ostream>
+#include <random>
+#include <sstream>
+
+namespace monkey {
+
+namespace {
+
+using forms::Control;
+using forms::Form;
+
+// Controls that end the program: pressed now and then, or sessions would be short.
+bool endsTheProgram(const Form& form, const Control& c)
+{
+    return (form.name() == "Form2" && c.name() == "Label7") || (form.name() == "Form3" && c.name() == "Command7");
+}
+
+class Player {
+public:
+    Player(const Options& options, std::ostream& log) : options_(options), log_(log), random_(options.seed) {}
+
+    Report run()
+    {
+        while (report_.events < options_.events && !report_.failed) playSession();
+        return report_;
+    }
+
+private:
+    void playSession()
+    {
+        ++report_.sessions;
+        std::uint32_t gameSeed = static_cast<std::uint32_t>(random_());
+        runnerOutput_.str("");
+        scenario::Totals totals;
+        scenario::Session session("monkey", runnerOutput_, totals);
+        lines_.clear();
+        invariants_ = Invariants{};
+        if (!play(session, "seed " + std::to_string(gameSeed))) return;
+
+        for (int n = 0; n < options_.maxSessionEvents && report_.events < options_.events; ++n) {
+            if (session.program().ended()) {
+                ++report_.endings;
+                break;
+            }
+            for (const std::string& line : nextEvent(session.program()))
+                if (!play(session, line)) return;
+        }
+        report_.virtualMs += session.program().now();
+    }
+
+    bool play(scenario::Session& session, const std::string& line)
+    {
+        lines_.push_back(line);
+        ++report_.events;
+        if (!session.play(line, static_cast<int>(lines_.size())))
+            return broken("the runner refused the line: " + runnerOutput_.str());
+        if (auto rule = invariants_.check(session.program())) return broken(*rule);
+        return true;
+    }
+
+    bool broken(const std::string& rule)
+    {
+        report_.failed = true;
+        std::ostringstream what;
+        what << "seed " << options_.seed << ", session " << report_.sessions << ", event " << lines_.size() << " ("
+             << lines_.back() << "): " << rule;
+        report_.failure = what.str();
+        report_.replayFile = options_.failureDir + "/monkey-seed-" + std::to_string(options_.seed) + ".scenario";
+        std::ofstream file(report_.replayFile);
+        file << "# Replays a monkey session: " << report_.failure << "\n";
+        for (const std::string& line : lines_) file << line << "\n";
+        log_ << "FAILED " << report_.failure << "\nreplay: zorgaly-scenario " << report_.replayFile << "\n";
+        return false;
+    }
+
+    int below(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
+    bool chance(int percent) { return below(100) < percent; }
+
+    const Form* shownForm(const forms::Program& program) const
+    {
+        for (std::string_view name : program.formNames())
+            if (const Form* form = program.findForm(name); form && form->visible()) return form;
+        return nullptr;
+    }
+
+    // Controls that take the mouse at their centre, as `click` and `drag` need.
+    std::vector<const Control*> reachable(const Form& form, bool picturesOnly) const
+    {
+        std::vector<const Control*> found;
+        for (const auto& c : form.controls()) {
+            if (picturesOnly && c->kind() != forms::ControlKind::Image) continue;
+            forms::Rect r = c->formRect();
+            if (form.controlAt(r.left + r.width / 2, r.top + r.height / 2) == c.get()) found.push_back(c.get());
+        }
+        return found;
+    }
+
+    std::string place(const Form& form)
+    {
+        const auto& d = form.design();
+        int x = below(static_cast<int>(d.clientWidth) + 600) - 300;
+        int y = below(static_cast<int>(d.clientHeight) + 600) - 300;
+        return std::string(form.name()) + " " + std::to_string(x) + " " + std::to_string(y);
+    }
+
+    static std::string name(const Form& form, const Control& c) { return std::string(form.name()) + "." + c.name(); }
+
+    std::vector<std::string> nextEvent(const forms::Program& program)
+    {
+        const Form* form = shownForm(program);
+        int roll = below(100);
+        if (!form || roll >= 65) return timeOrRandom(roll);
+        if (roll < 30) {
+            auto targets = reachable(*form, false);
+            if (targets.empty()) return {"tick"};
+            const Control* c = targets[static_cast<size_t>(below(static_cast<int>(targets.size())))];
+            if (endsTheProgram(*form, *c) && !chance(3)) return {"tick"};
+            return {"click " + name(*form, *c)};
+        }
+        if (roll < 55) {
+            auto sources = reachable(*form, true);
+            const auto& all = form->controls();
+            if (sources.empty() || all.empty()) return {"tick"};
+            const Control* s = sources[static_cast<size_t>(below(static_cast<int>(sources.size())))];
+            const Control* t = all[static_cast<size_t>(below(static_cast<int>(all.size())))].get();
+            return {"drag " + name(*form, *s) + " " + name(*form, *t)};
+        }
+        // A raw gesture: press, wander, release, anywhere (also outside the window).
+        std::vector<std::string> gesture{"press " + place(*form)};
+        for (int moves = below(4); moves > 0; --moves) gesture.push_back("move " + place(*form));
+        gesture.push_back("release " + place(*form));
+        if (form->name() == "Form3" && chance(50)) return enemyBurst();
+        return gesture;
+    }
+
+    // "Ход врага" pressed in quick succession, a few ticks apart or none.
+    std::vector<std::string> enemyBurst()
+    {
+        std::vector<std::string> burst;
+        for (int presses = 2 + below(3); presses > 0; --presses) {
+            burst.push_back("click Form3.Command5");
+            if (chance(60)) burst.push_back("tick " + std::to_string(below(3)));
+        }
+        return burst;
+    }
+
+    std::vector<std::string> timeOrRandom(int roll)
+    {
+        if (roll < 85 || roll >= 100) return {"tick " + std::to_string(1 + below(40))};
+        if (roll < 90) return {"wait " + std::to_string(below(300))};
+        // Draws at the edges of the range as well as anywhere inside it.
+        static const char* const edges[] = {"0", "0.33333331", "0.33333334", "0.6666666", "0.6666667", "0.99999994"};
+        std::string line = "random";
+        for (int n = 1 + below(3); n > 0; --n)
+            line += " " + (chance(30) ? std::string(edges[below(6)]) : std::to_string(below(1000000) / 1e6));
+        return {line};
+    }
+
+    const Options& options_;
+    std::ostream& log_;
+    std::mt19937 random_;
+    Report report_;
+    Invariants invariants_;
+    std::vector<std::string> lines_;
+    std::ostringstream runnerOutput_;  // what the runner prints; the monkey reports failures itself
+};
+
+}  // namespace
+
+Report run(const Options& options, std::ostream& log) { return Player(options, log).run(); }
+
+}  // namespace monkey
