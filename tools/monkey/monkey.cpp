@@ -49,8 +49,10 @@ private:
                 ++report_.endings;
                 break;
             }
-            for (const std::string& line : nextEvent(session.program()))
+            for (const std::string& line : nextEvent(session.program())) {
+                if (session.program().ended()) break;  // a burst cut short by the end of the battle
                 if (!play(session, line)) return;
+            }
         }
         report_.virtualMs += session.program().now();
     }
