@@ -5,5 +5,8 @@
 
 int main(int argc, char** argv)
 {
-    return forms::qt::run(argc, argv, {.registerForms = app::registerScreens, .firstForm = app::kFirstScreen});
+    return forms::qt::run(argc, argv,
+                          {.registerForms = app::registerScreens,
+                           .firstForm = app::kFirstScreen,
+                           .desktopFileName = "example.tyldo.Zorgaly"});
 }

@@ -9,6 +9,10 @@ packages=(
   fonts-comfortaa fonts-liberation2 fontconfig
   # running and testing the real window without a display
   xvfb xauth xdotool x11-utils imagemagick
+  # checking what the desktop reads from an install
+  desktop-file-utils appstream file
+  # sanitizers, the fuzzer and static checks
+  clang libclang-rt-14-dev clang-tidy cppcheck
 )
 
 missing=()

@@ -17,12 +17,12 @@
 
 namespace scenario {
 
-namespace {
-
 using forms::Control;
 using forms::Form;
 using forms::Picture;
 using forms::PropertyValue;
+
+namespace {
 
 // A line that cannot be carried out: reported as "error" and the file stops.
 struct Error : std::runtime_error {
@@ -99,7 +99,9 @@ std::string quote(std::string_view text)
     return out + "\"";
 }
 
-class Player {
+}  // namespace
+
+class Session::Player {
 public:
     Player(std::string_view file, std::ostream& out, Totals& totals) : file_(file), out_(out), totals_(totals)
     {
@@ -108,31 +110,22 @@ public:
         program_.start(app::kFirstScreen);
     }
 
-    void playAll(std::string_view text)
+    // Plays one numbered line; false when it was an error, which stops the file.
+    bool play(std::string_view line, int number)
     {
-        int number = 0;
-        size_t start = 0;
-        while (start <= text.size()) {
-            size_t end = text.find('\n', start);
-            if (end == std::string_view::npos) end = text.size();
-            std::string_view line = text.substr(start, end - start);
-            line_ = ++number;
-            try {
-                playLine(line);
-            } catch (const Error& e) {
-                out_ << file_ << ':' << number << ": error: " << e.what() << '\n';
-                totals_.failed++;
-                totals_.anyError = true;
-                return;
-            } catch (const forms::DesignError& e) {
-                out_ << file_ << ':' << number << ": error: " << e.what() << '\n';
-                totals_.failed++;
-                totals_.anyError = true;
-                return;
-            }
-            start = end + 1;
+        line_ = number;
+        try {
+            playLine(line);
+            return true;
+        } catch (const Error& e) {
+            reportError(e.what());
+        } catch (const forms::DesignError& e) {
+            reportError(e.what());
         }
+        return false;
     }
+
+    forms::Program& program() { return program_; }
 
 private:
     void playLine(std::string_view line)
@@ -329,6 +322,13 @@ private:
 
     void pass() { totals_.passed++; }
 
+    void reportError(const std::string& what)
+    {
+        out_ << file_ << ':' << line_ << ": error: " << what << '\n';
+        totals_.failed++;
+        totals_.anyError = true;
+    }
+
     void fail(const std::string& expected, const std::string& got)
     {
         totals_.failed++;
@@ -522,12 +522,32 @@ private:
     int line_ = 0;
 };
 
-}  // namespace
+Session::Session(std::string_view file, std::ostream& out, Totals& totals)
+    : player_(std::make_unique<Player>(file, out, totals))
+{
+}
+
+Session::~Session() = default;
+
+bool Session::play(std::string_view line, int number)
+{
+    if (stopped_) return false;
+    stopped_ = !player_->play(line, number);
+    return !stopped_;
+}
+
+forms::Program& Session::program() { return player_->program(); }
 
 void play(std::string_view file, std::string_view text, std::ostream& out, Totals& totals)
 {
-    Player player(file, out, totals);
-    player.playAll(text);
+    Session session(file, out, totals);
+    int number = 0;
+    for (size_t start = 0; start <= text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        if (!session.play(text.substr(start, end - start), ++number)) return;
+        start = end + 1;
+    }
 }
 
 }  // namespace scenario

@@ -3,8 +3,12 @@
 // headless host, and reports failed expectations and errors by file and line.
 
 #include <iosfwd>
-#include <string>
+#include <memory>
 #include <string_view>
+
+namespace forms {
+class Program;
+}
 
 namespace scenario {
 
@@ -15,6 +19,26 @@ struct Totals {
 
     // 0 when nothing failed, 1 when an expectation failed, 2 when there was an error.
     int exitStatus() const { return anyError ? 2 : (failed > 0 ? 1 : 0); }
+};
+
+// One scenario being played, line by line, in a fresh program: the main menu created and
+// shown, as at start. Tools that generate scenarios (the monkey player) drive it directly.
+class Session {
+public:
+    Session(std::string_view file, std::ostream& out, Totals& totals);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Plays one line; false once an error has stopped the scenario.
+    bool play(std::string_view line, int number);
+    bool stopped() const { return stopped_; }
+    forms::Program& program();
+
+private:
+    class Player;
+    std::unique_ptr<Player> player_;
+    bool stopped_ = false;
 };
 
 // Plays one scenario in a fresh program; `file` names it in what is printed to `out`.
