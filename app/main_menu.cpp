@@ -11,7 +11,6 @@ namespace app {
 namespace {
 using forms::ControlDesign;
 using forms::ControlKind;
-using forms::Font;
 using forms::rgb;
 
 constexpr std::string_view kComic = "Comic Sans MS";

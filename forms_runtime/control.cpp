@@ -97,7 +97,7 @@ Image::Image(Form& form, const ControlDesign& design, Frame* container)
 {
 }
 
-void Image::setPicture(Picture picture)
+void Image::setPicture(const Picture& picture)
 {
     picture_ = picture;
     changed(Property::Picture);

@@ -101,7 +101,7 @@ public:
     Image(Form& form, const ControlDesign& design, Frame* container);
 
     Picture picture() const { return picture_; }
-    void setPicture(Picture picture);
+    void setPicture(const Picture& picture);
     int dragMode() const { return dragMode_; }
     void setDragMode(int mode);
     // Moves the picture; its size never changes.

@@ -34,7 +34,7 @@ int main(int argc, char** argv)
 
     std::cout << "seed " << options.seed << ": " << report.events << " events in " << report.sessions
               << " sessions (" << report.endings << " ended by the game), " << report.virtualMs / 1000
-              << " s of game time, " << seconds << " s, " << static_cast<long>(report.events / (seconds > 0 ? seconds : 1))
+              << " s of game time, " << seconds << " s, " << static_cast<long>(static_cast<double>(report.events) / (seconds > 0 ? seconds : 1))
               << " events/s\n";
     std::cout << (report.failed ? 0 : report.events) << " passed, " << (report.failed ? 1 : 0) << " failed\n";
     return report.failed ? 1 : 0;

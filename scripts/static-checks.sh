@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# clang-tidy (the checks in .clang-tidy) and cppcheck over the project's own code.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${STATIC_BUILD_DIR:-build}"
+test -f "$build/compile_commands.json" || { echo "configure $build first (scripts/build.sh)"; exit 1; }
+mapfile -t sources < <(git ls-files 'app/*.cpp' 'lab/*.cpp' 'battle/*.cpp' 'forms_runtime/*.cpp' \
+                                     'forms_runtime/**/*.cpp' 'tools/*.cpp' 'tools/**/*.cpp' | grep -v '^tools/fuzz/')
+echo "clang-tidy: ${#sources[@]} files"
+printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet 2>/dev/null
+echo "cppcheck"
+cppcheck --quiet --error-exitcode=1 --std=c++20 --language=c++ --inline-suppr \
+  --enable=warning,performance,portability --suppress=missingIncludeSystem \
+  -I . "${sources[@]}"
+echo "static checks clean"
