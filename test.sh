@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors, and runs every test.
+# Installs what is missing, builds with warnings as errors, and runs every test:
+# unit, Qt host, scenario, install and end-to-end tests (ctest), then the game under
+# AddressSanitizer and UndefinedBehaviorSanitizer with the monkey player, a short fuzzing
+# run of the scenario runner, and the static checks.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/build.sh -DZORGALY_WERROR=ON
-ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)" --timeout 300
+ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)" --timeout 600
+
+echo "== sanitizers =="
+scripts/sanitize.sh "${MONKEY_EVENTS:-200000}"
+echo "== fuzzing =="
+scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
+echo "== static checks =="
+STATIC_BUILD_DIR="${BUILD_DIR:-build}" scripts/static-checks.sh
