@@ -1,0 +1,204 @@
+#include "forms_runtime/qt/control_widgets.h"
+
+#include "forms_runtime/qt/conversions.h"
+#include "forms_runtime/qt/fonts.h"
+#include "forms_runtime/qt/pictures.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace forms::qt {
+
+namespace {
+Qt::Alignment toQtAlignment(Alignment alignment)
+{
+    switch (alignment) {
+    case Alignment::Left: return Qt::AlignLeft;
+    case Alignment::Right: return Qt::AlignRight;
+    case Alignment::Center: return Qt::AlignHCenter;
+    }
+    return Qt::AlignLeft;
+}
+
+void setUpWidget(QWidget& widget, const Control& control)
+{
+    widget.setObjectName(QString::fromStdString(control.name()));
+    widget.setFont(toQFont(control.design().font));
+    widget.setVisible(control.visible());
+}
+}  // namespace
+
+LabelWidget::LabelWidget(const Label& label, QWidget* parent) : QWidget(parent), label_(label)
+{
+    setUpWidget(*this, label);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void LabelWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const ControlDesign& d = label_.design();
+    if (!d.transparent) painter.fillRect(rect(), toQColor(d.backColor));
+    painter.setPen(toQColor(d.foreColor));
+    // The caption breaks at blanks inside the box; what does not fit is cut off at its edges.
+    painter.drawText(rect(), static_cast<int>(toQtAlignment(d.alignment) | Qt::AlignTop | Qt::TextWordWrap),
+                     QString::fromStdString(label_.caption()));
+}
+
+ImageWidget::ImageWidget(const Image& image, QWidget* parent) : QWidget(parent), image_(image)
+{
+    setUpWidget(*this, image);
+}
+
+void ImageWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const ControlDesign& d = image_.design();
+    QRect inside = rect();
+    if (d.border) {
+        painter.setPen(QPen(toQColor(systemColor(SystemColor::WindowText)), 1));
+        painter.drawRect(inside.adjusted(0, 0, -1, -1));
+        inside.adjust(1, 1, -1, -1);
+    }
+    QPixmap pixmap = pixmapFor(image_.picture(), devicePixelRatioF());
+    if (pixmap.isNull()) return;
+    if (d.stretch) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(inside, pixmap);
+    } else {
+        painter.setClipRect(inside);
+        painter.drawPixmap(inside.topLeft(), pixmap);
+    }
+}
+
+LineWidget::LineWidget(const Line& line, QWidget* parent) : QWidget(parent), line_(line)
+{
+    setUpWidget(*this, line);
+}
+
+int LineWidget::margin() const { return line_.design().borderWidth / 2 + 1; }
+
+void LineWidget::paintEvent(QPaintEvent*)
+{
+    const ControlDesign& d = line_.design();
+    QPainter painter(this);
+    painter.setPen(QPen(toQColor(d.borderColor), std::max(1, d.borderWidth), Qt::SolidLine, Qt::RoundCap));
+    // Lines never move: their ends are the designed ones, in this widget's own pixels.
+    int m = margin();
+    auto end = [&](Twips x, Twips y) {
+        return QPointF(toPixels(x) - toPixels(std::min(d.x1, d.x2)) + m, toPixels(y) - toPixels(std::min(d.y1, d.y2)) + m);
+    };
+    painter.drawLine(end(d.x1, d.y1), end(d.x2, d.y2));
+}
+
+ShapeWidget::ShapeWidget(const Shape& shape, QWidget* parent) : QWidget(parent), shape_(shape)
+{
+    setUpWidget(*this, shape);
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*)
+{
+    const ControlDesign& d = shape_.design();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    int width = std::max(1, d.borderWidth);
+    painter.setPen(QPen(toQColor(d.borderColor), width));
+    painter.setBrush(d.filled ? QBrush(toQColor(d.fillColor)) : Qt::NoBrush);
+    // The border lies inside the box, as the designer drew it.
+    QRectF box = QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0);
+    if (d.shape == ShapeKind::Square || d.shape == ShapeKind::Circle) {
+        qreal side = std::min(box.width(), box.height());
+        box = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    }
+    if (d.shape == ShapeKind::Oval || d.shape == ShapeKind::Circle)
+        painter.drawEllipse(box);
+    else
+        painter.drawRect(box);
+}
+
+FrameWidget::FrameWidget(const Frame& frame, QWidget* parent)
+    : QGroupBox(QString::fromStdString(frame.caption()), parent)
+{
+    setUpWidget(*this, frame);
+    setFocusPolicy(Qt::NoFocus);
+    // A frame is a window of its own: it hides whatever windowless control lies under it.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, toQColor(frame.design().backColor));
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+// A group box keeps left presses for itself; the form must see them.
+void FrameWidget::mousePressEvent(QMouseEvent* event) { event->ignore(); }
+void FrameWidget::mouseMoveEvent(QMouseEvent* event) { event->ignore(); }
+void FrameWidget::mouseReleaseEvent(QMouseEvent* event) { event->ignore(); }
+
+ButtonWidget::ButtonWidget(const CommandButton& button, QWidget* parent)
+    : QPushButton(QString::fromStdString(button.caption()), parent)
+{
+    setUpWidget(*this, button);
+    setAutoDefault(false);
+    setDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ButtonWidget::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+QWidget* createControlWidget(const Control& control, QWidget* parent)
+{
+    switch (control.kind()) {
+    case ControlKind::CommandButton: return new ButtonWidget(static_cast<const CommandButton&>(control), parent);
+    case ControlKind::Label: return new LabelWidget(static_cast<const Label&>(control), parent);
+    case ControlKind::Image: return new ImageWidget(static_cast<const Image&>(control), parent);
+    case ControlKind::Frame: return new FrameWidget(static_cast<const Frame&>(control), parent);
+    case ControlKind::Line: return new LineWidget(static_cast<const Line&>(control), parent);
+    case ControlKind::Shape: return new ShapeWidget(static_cast<const Shape&>(control), parent);
+    case ControlKind::Timer: return nullptr;
+    }
+    return nullptr;
+}
+
+QRect widgetGeometry(const Control& control, const QWidget* widget)
+{
+    QRect box = toPixelRect(control.left(), control.top(), control.width(), control.height());
+    if (auto* line = dynamic_cast<const LineWidget*>(widget)) {
+        int m = line->margin();
+        box.adjust(-m, -m, m, m);
+    }
+    return box;
+}
+
+void updateControlWidget(const Control& control, QWidget& widget, Property property)
+{
+    switch (property) {
+    case Property::Visible: widget.setVisible(control.visible()); break;
+    case Property::Caption: {
+        QString caption = QString::fromStdString(static_cast<const Captioned&>(control).caption());
+        if (auto* button = dynamic_cast<QPushButton*>(&widget))
+            button->setText(caption);
+        else if (auto* frame = dynamic_cast<QGroupBox*>(&widget))
+            frame->setTitle(caption);
+        else
+            widget.update();
+        break;
+    }
+    case Property::Picture: widget.update(); break;
+    // Only pictures move, and a move keeps the size.
+    case Property::Geometry: widget.move(widgetGeometry(control, &widget).topLeft()); break;
+    // Whether a press starts a drag is the core's decision; nothing shows it.
+    case Property::DragMode:
+    case Property::Enabled: break;
+    }
+}
+
+}  // namespace forms::qt

@@ -1,0 +1,93 @@
+#pragma once
+// One widget per control. Each paints what its control holds at the moment it is painted,
+// so a change only has to ask for a repaint of that one widget.
+//
+// Only buttons handle the mouse themselves. Every other widget leaves mouse events to its
+// parent, so that they reach the form window, which hands them to the core: the core alone
+// decides what a press, a drag or a drop means.
+
+#include "forms_runtime/control.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QWidget>
+
+namespace forms::qt {
+
+class LabelWidget : public QWidget {
+public:
+    LabelWidget(const Label& label, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    const Label& label_;
+};
+
+class ImageWidget : public QWidget {
+public:
+    ImageWidget(const Image& image, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    const Image& image_;
+};
+
+class LineWidget : public QWidget {
+public:
+    LineWidget(const Line& line, QWidget* parent);
+    // A wide line is drawn centred on its ends, so the widget reaches this far beyond them.
+    int margin() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    const Line& line_;
+};
+
+class ShapeWidget : public QWidget {
+public:
+    ShapeWidget(const Shape& shape, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    const Shape& shape_;
+};
+
+class FrameWidget : public QGroupBox {
+public:
+    FrameWidget(const Frame& frame, QWidget* parent);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A real push button: Space presses it as always, and so do Return and the keypad's Enter,
+// though no button is a default button.
+class ButtonWidget : public QPushButton {
+public:
+    ButtonWidget(const CommandButton& button, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The widget for a control, made inside its parent (the form window or the frame's widget);
+// nullptr for a timer, which shows nothing.
+QWidget* createControlWidget(const Control& control, QWidget* parent);
+
+// Where the control's widget lies in its parent, in pixels.
+QRect widgetGeometry(const Control& control, const QWidget* widget);
+
+// Brings the widget up to date with one changed property of its control.
+void updateControlWidget(const Control& control, QWidget& widget, Property property);
+
+}  // namespace forms::qt

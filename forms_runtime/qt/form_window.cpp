@@ -1,0 +1,173 @@
+#include "forms_runtime/qt/form_window.h"
+
+#include "forms_runtime/qt/control_widgets.h"
+#include "forms_runtime/qt/conversions.h"
+#include "forms_runtime/qt/fonts.h"
+#include "forms_runtime/qt/qt_host_impl.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+namespace forms::qt {
+
+namespace {
+Qt::WindowFlags windowFlagsFor(const FormDesign& design)
+{
+    // A tool window has no taskbar button but is still an ordinary top-level window that
+    // takes the focus.
+    Qt::WindowFlags flags = design.showInTaskbar ? Qt::Window : Qt::Tool;
+    if (!design.bordered) flags |= Qt::FramelessWindowHint;
+    return flags;
+}
+
+// The application's icon would otherwise be inherited by every window.
+QIcon noIcon()
+{
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
+}
+}  // namespace
+
+FormWindow::FormWindow(QtHost& host, Form& form) : QWidget(nullptr, windowFlagsFor(form.design())), host_(host), form_(form)
+{
+    const FormDesign& d = form.design();
+    setObjectName(toQString(d.name));
+    setWindowTitle(toQString(d.caption));
+    if (!d.hasIcon) setWindowIcon(noIcon());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, toQColor(d.backColor));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFont(toQFont(Font{}));
+
+    QSize client(toPixels(d.clientWidth), toPixels(d.clientHeight));
+    // Only the main menu's frame lets the player resize it; the controls keep their places.
+    if (d.bordered)
+        resize(client);
+    else
+        setFixedSize(client);
+
+    buildControls();
+    outline_ = new DragOutline(this);
+    stackControls();
+    chainTabOrder();
+}
+
+QWidget* FormWindow::widgetOf(const Control& control) const
+{
+    auto it = widgets_.find(&control);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+void FormWindow::buildControls()
+{
+    // Frames come before what they hold, so a frame's widget is there for its controls.
+    for (const auto& control : form_.controls()) {
+        QWidget* parent = this;
+        if (control->container()) parent = widgetOf(*control->container());
+        QWidget* widget = createControlWidget(*control, parent);
+        if (!widget) continue;
+        widget->setGeometry(widgetGeometry(*control, widget));
+        if (control->kind() == ControlKind::CommandButton) {
+            Control& button = *control;
+            QObject::connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, widget,
+                             [this, &button] { host_.click(button); });
+        }
+        widgets_[control.get()] = widget;
+    }
+}
+
+void FormWindow::stackControls()
+{
+    // Raising every widget from the bottom up leaves each parent's children in the core's
+    // order: windowless controls below windowed ones, and the design's list top down.
+    const auto& controls = form_.controls();
+    for (bool windowed : {false, true})
+        for (auto it = controls.rbegin(); it != controls.rend(); ++it)
+            if ((*it)->windowed() == windowed)
+                if (QWidget* w = widgetOf(**it)) w->raise();
+    outline_->raise();
+}
+
+void FormWindow::chainTabOrder()
+{
+    std::vector<const Control*> buttons;
+    for (const auto& control : form_.controls())
+        if (control->kind() == ControlKind::CommandButton) buttons.push_back(control.get());
+    // A button without a place in the order comes after those with one.
+    auto place = [](const Control* c) { return c->design().tabIndex < 0 ? INT_MAX : c->design().tabIndex; };
+    std::stable_sort(buttons.begin(), buttons.end(), [&](auto* a, auto* b) { return place(a) < place(b); });
+    for (size_t i = 1; i < buttons.size(); ++i) setTabOrder(widgetOf(*buttons[i - 1]), widgetOf(*buttons[i]));
+}
+
+void FormWindow::placeAtDesignedPosition()
+{
+    QPoint origin;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) origin = screen->geometry().topLeft();
+    QPoint place = origin + QPoint(toPixels(form_.design().left), toPixels(form_.design().top));
+    // The geometry of a top-level widget is that of its client area, as the design gives it.
+    setGeometry(QRect(place, size()));
+}
+
+void FormWindow::focusFirstButton()
+{
+    const Control* first = nullptr;
+    for (const auto& control : form_.controls()) {
+        if (control->kind() != ControlKind::CommandButton || !control->shown()) continue;
+        if (!first || control->design().tabIndex < first->design().tabIndex) first = control.get();
+    }
+    if (first) widgetOf(*first)->setFocus(Qt::TabFocusReason);
+}
+
+void FormWindow::followVisible()
+{
+    if (!form_.visible()) {
+        hide();
+        return;
+    }
+    if (!shownBefore_) placeAtDesignedPosition();
+    show();
+    activateWindow();
+    if (!shownBefore_) focusFirstButton();
+    shownBefore_ = true;
+}
+
+void FormWindow::closeForEnd()
+{
+    closingForEnd_ = true;
+    close();
+}
+
+// Only the left button presses, drags and clicks.
+void FormWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) host_.press(form_, event->position());
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton) host_.move(form_, event->position());
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) host_.release(form_, event->position());
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    // The close box, Alt+F4 or the window manager: a program must not run on with no window
+    // the player can see, so this ends it, whatever other screens exist hidden.
+    if (!closingForEnd_) host_.systemClosed(form_);
+}
+
+}  // namespace forms::qt

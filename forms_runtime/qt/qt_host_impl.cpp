@@ -1,0 +1,178 @@
+#include "forms_runtime/qt/qt_host_impl.h"
+
+#include "forms_runtime/program.h"
+#include "forms_runtime/qt/conversions.h"
+#include "forms_runtime/qt/control_widgets.h"
+#include "forms_runtime/qt/form_window.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QIcon>
+#include <QPushButton>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace forms::qt {
+
+QtHost::QtHost() : clock_([this](double now) { tick(now); }) {}
+
+QtHost::~QtHost()
+{
+    program_ = nullptr;
+    clock_.stop();
+}
+
+FormWindow* QtHost::windowOf(const Form& form) const
+{
+    auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
+QWidget* QtHost::window(std::string_view form) const
+{
+    Form* f = program_ ? program_->findForm(form) : nullptr;
+    return f ? windowOf(*f) : nullptr;
+}
+
+QWidget* QtHost::widget(std::string_view form, std::string_view control) const
+{
+    Form* f = program_ ? program_->findForm(form) : nullptr;
+    if (!f) return nullptr;
+    Control* c = f->find(control);
+    return c ? windowOf(*f)->widgetOf(*c) : nullptr;
+}
+
+QImage QtHost::grab(std::string_view form) const
+{
+    QWidget* w = window(form);
+    return w ? w->grab().toImage() : QImage();
+}
+
+QRect QtHost::dragOutline(std::string_view form) const
+{
+    auto* w = static_cast<FormWindow*>(window(form));
+    if (!w || !w->dragOutline().active()) return {};
+    return w->dragOutline().outline();
+}
+
+QWidget* QtHost::visibleWindow() const
+{
+    for (const auto& [form, window] : windows_)
+        if (window->isVisible()) return window.get();
+    return nullptr;
+}
+
+void QtHost::catchUpClock()
+{
+    if (program_ && !program_->modal()) program_->advanceTo(clock_.now(), true);
+}
+
+void QtHost::press(Form& form, QPointF at)
+{
+    if (!program_) return;
+    catchUpClock();
+    program_->press(form, toTwips(at.x()), toTwips(at.y()));
+}
+
+void QtHost::move(Form& form, QPointF at)
+{
+    if (program_) program_->move(form, toTwips(at.x()), toTwips(at.y()));
+}
+
+void QtHost::release(Form& form, QPointF at)
+{
+    if (!program_) return;
+    catchUpClock();
+    program_->release(form, toTwips(at.x()), toTwips(at.y()));
+}
+
+void QtHost::click(Control& button)
+{
+    if (!program_) return;
+    catchUpClock();
+    program_->click(button);
+}
+
+void QtHost::systemClosed(Form&)
+{
+    if (program_ && !program_->ended()) program_->endNow();
+}
+
+void QtHost::formCreated(Form& form) { windows_[&form] = std::make_unique<FormWindow>(*this, form); }
+
+void QtHost::formVisibilityChanged(Form& form)
+{
+    if (FormWindow* w = windowOf(form)) w->followVisible();
+}
+
+void QtHost::controlChanged(Control& control, Property property)
+{
+    FormWindow* w = windowOf(control.form());
+    if (!w) return;  // a Load handler may change controls before the window exists
+    if (QWidget* widget = w->widgetOf(control)) updateControlWidget(control, *widget, property);
+}
+
+void QtHost::showMessage(std::string_view caption, std::string_view text)
+{
+    QMessageBox box(QMessageBox::NoIcon, toQString(caption), toQString(text), QMessageBox::Ok, visibleWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    // A plain OK, without the style's tick picture on it.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    QTimer watch;
+    if (messageWatcher_) {
+        watch.setSingleShot(true);
+        QObject::connect(&watch, &QTimer::timeout, &box, [this, &box] { messageWatcher_(box); });
+        watch.start(0);
+    }
+    box.exec();
+    // The clock slept while the box was open; the core now lets the timers go on, once the
+    // handler that opened the box has finished.
+    clock_.wakeAt(program_ ? program_->nextTimerDue() : std::nullopt);
+}
+
+void QtHost::dragStarted(Image& source, Twips grabX, Twips grabY)
+{
+    FormWindow* w = windowOf(source.form());
+    if (!w) return;
+    Rect r = source.formRect();
+    w->dragOutline().start(toPixelRect(r.left, r.top, r.width, r.height), QPoint(toPixels(grabX), toPixels(grabY)));
+    dragWindow_ = w;
+}
+
+void QtHost::dragMoved(Form& form, Twips x, Twips y)
+{
+    if (FormWindow* w = windowOf(form)) w->dragOutline().follow(QPoint(toPixels(x), toPixels(y)));
+}
+
+void QtHost::dragEnded()
+{
+    if (dragWindow_) dragWindow_->dragOutline().stop();
+    dragWindow_ = nullptr;
+}
+
+void QtHost::timersChanged()
+{
+    // While a message box is open no tick may run; showMessage arms the clock again.
+    if (!program_ || program_->modal()) return;
+    clock_.wakeAt(program_->nextTimerDue());
+}
+
+void QtHost::tick(double now)
+{
+    if (!program_ || program_->modal()) return;
+    program_->advanceTo(now, true);
+}
+
+void QtHost::programEnded()
+{
+    clock_.stop();
+    dragEnded();
+    // Every window at once, before anything else is drawn.
+    for (const auto& [form, window] : windows_) window->closeForEnd();
+    if (quitWhenEnded_) QCoreApplication::exit(0);
+}
+
+std::uint32_t QtHost::clockSeed() { return static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()); }
+
+}  // namespace forms::qt

@@ -1,0 +1,118 @@
+// zorgaly-screenshot OUT.png FORM [STEP...]: starts the game's screens in the real Qt host
+// (offscreen unless a display platform is asked for), plays the steps with a real pointer and
+// saves the client area of FORM as a PNG. Steps:
+//   click Form.Control          press and release at the control's centre
+//   drag Form.Source Form.Target  press on one control, move to the other, release there
+//   wait MS                     let the clock run (timers tick) for MS milliseconds
+// Message boxes are closed as soon as they open; their texts are printed.
+
+#include "app/screens.h"
+#include "forms_runtime/program.h"
+#include "forms_runtime/qt/pointer_input.h"
+#include "forms_runtime/qt/qt_host_impl.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using forms::qt::QtHost;
+
+struct Failure {
+    std::string text;
+};
+
+void waitFor(int ms)
+{
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(ms);
+    loop.exec();
+}
+
+// "Form2.Image6" as the control's widget, which must be on the screen.
+QWidget& shownWidget(const QtHost& host, const std::string& dotted)
+{
+    auto dot = dotted.find('.');
+    if (dot == std::string::npos) throw Failure{"not a Form.Control name: " + dotted};
+    std::string form = dotted.substr(0, dot), control = dotted.substr(dot + 1);
+    QWidget* widget = host.widget(form, control);
+    if (!widget) throw Failure{"no control " + dotted + " on a created form"};
+    if (!widget->isVisible()) throw Failure{dotted + " is not on the screen"};
+    return *widget;
+}
+
+void play(QtHost& host, const std::vector<std::string>& steps)
+{
+    for (size_t i = 0; i < steps.size(); ++i) {
+        auto argument = [&](size_t k) -> const std::string& {
+            if (i + k >= steps.size()) throw Failure{"step " + steps[i] + " lacks an argument"};
+            return steps[i + k];
+        };
+        const std::string& step = steps[i];
+        if (step == "click") {
+            QWidget& target = shownWidget(host, argument(1));
+            forms::qt::clickAt(*target.window(), forms::qt::centreInWindow(target));
+            i += 1;
+        } else if (step == "drag") {
+            QWidget& source = shownWidget(host, argument(1));
+            QWidget& target = shownWidget(host, argument(2));
+            if (source.window() != target.window()) throw Failure{"a drag stays on one form"};
+            forms::qt::dragBetween(*source.window(), forms::qt::centreInWindow(source), forms::qt::centreInWindow(target));
+            i += 2;
+        } else if (step == "wait") {
+            waitFor(std::atoi(argument(1).c_str()));
+            i += 1;
+        } else {
+            throw Failure{"unknown step " + step};
+        }
+        QApplication::processEvents();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: zorgaly-screenshot OUT.png FORM [click F.C | drag F.S F.T | wait MS]...\n");
+        return 2;
+    }
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    forms::qt::setUpApplication(app, {.registerForms = app::registerScreens, .firstForm = app::kFirstScreen});
+
+    QtHost host;
+    forms::Program program(host);
+    host.attach(program);
+    host.setMessageWatcher([](QMessageBox& box) {
+        std::printf("message: %s\n", qPrintable(box.text()));
+        box.accept();
+    });
+    app::registerScreens(program);
+    program.start(app::kFirstScreen);
+    QApplication::processEvents();
+
+    try {
+        play(host, std::vector<std::string>(argv + 3, argv + argc));
+        if (program.ended()) throw Failure{"the program has ended"};
+        QImage image = host.grab(argv[2]);
+        if (image.isNull()) throw Failure{std::string("no form ") + argv[2] + " has been created"};
+        if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG")) throw Failure{std::string("cannot write ") + argv[1]};
+        std::printf("%s: %s, %d x %d pixels\n", argv[1], argv[2], image.width(), image.height());
+    } catch (const Failure& failure) {
+        std::fprintf(stderr, "zorgaly-screenshot: %s\n", failure.text.c_str());
+        return 1;
+    }
+    return 0;
+}
