@@ -1,0 +1,226 @@
+#!/usr/bin/python3
+"""Draws docs/artwork.png: every picture of the game at twice its size, with the
+controls that show it and a short caption, grouped lab / battle / icon on the
+window colour. One look at it tells whether the set hangs together.
+
+    /usr/bin/python3 assets/contact_sheet.py [OUT.png]
+
+Needs Pillow (python3-pil); reads the rendered @2x files, so run render.py first.
+"""
+import sys
+from pathlib import Path
+
+from PIL import Image, ImageDraw, ImageFont
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import pictures  # noqa: E402
+
+ASSETS = Path(__file__).resolve().parent
+DEFAULT_OUT = ASSETS.parent / "docs" / "artwork.png"
+
+FONTS = Path("/usr/share/fonts/truetype/liberation2")
+WINDOW = pictures.LAB_BACKGROUND
+INK = (42, 31, 26)
+GREY_INK = (90, 84, 76)
+SHEET_WIDTH = 1500
+MARGIN = 24
+GAP = 18
+CELL_MIN_WIDTH = 150
+
+# name: (controls showing it, what it shows). Lab controls are on Form2 (Image8..Image38
+# are the picture store), battle controls on Form3.
+LAB_CAPTIONS = {
+    "turtle": ("Image1", "черепаха / turtle"),
+    "elephant": ("Image2", "слон / elephant"),
+    "tiger": ("Image3", "тигр / tiger"),
+    "cow": ("Image4", "корова / cow"),
+    "hedgehog": ("Image5", "ёж / hedgehog"),
+    "barrel": ("Image6", "бочка TOXIC / the container"),
+    "hedgehog-maniac": ("Image8", "Ёж-маньяк"),
+    "mu-mu": ("Image9", "Му-му"),
+    "fat-passenger": ("Image10", "Жирный пассаЖИР"),
+    "mole": ("Image11", "Крот"),
+    "glitch": ("Image12", "Глюк"),
+    "cowzilla": ("Image13", "Коровище"),
+    "devil": ("Image14", "Чёрт"),
+    "elephantoid": ("Image15", "Сланоид"),
+    "rabid": ("Image16", "Бешеный"),
+    "elephant-krueger": ("Image17", "Слон Крюгер"),
+    "tigroid": ("Image18", "Тигроид"),
+    "hunchback": ("Image19", "Горбун"),
+    "beaver": ("Image20", "Бобёр"),
+    "drunk-elephant": ("Image21", "Пьяный слон"),
+    "ninja-turtle": ("Image22", "Черепашка-ниндзя"),
+    "vampire-elephant": ("Image23", "Сланилло (stretched)"),
+    "cripple": ("Image24", "Калич"),
+    "anteater": ("Image25", "Муравьед"),
+    "tiger-goblin": ("Image26", "Тигр-гоблин"),
+    "slizh": ("Image27", "Слиж"),
+    "forest-demon": ("Image28", "Демон из лесу"),
+    "banzai": ("Image29", "Банзай"),
+    "crooked-horn": ("Image30", "Криворог"),
+    "dystrophic": ("Image31", "Дистрофик"),
+    "martian": ("Image32", "Марсианин"),
+    "spiky-spike": ("Image33", "Шипастый Шип"),
+    "red-tail": ("Image34", "Красный хвост"),
+    "skripus": ("Image35", "Скрипус"),
+    "belly-spikes": ("Image36", "Животобраз"),
+    "mutation-wonder": ("Image37", "Чудо мутаций"),
+    "hedgehogosaur": ("Image38", "Ёжазавр"),
+}
+
+BATTLE_CAPTIONS = {
+    "catapult-empty": ("Image7", "catapult, empty"),
+    "catapult-stone": ("Image8", "loaded: stone"),
+    "catapult-tomato": ("Image9", "loaded: tomato"),
+    "catapult-egg": ("Image10", "loaded: egg"),
+    "catapult-thrown": ("Image2", "arm thrown up"),
+    "catapult-broken": ("Image20", "catapult destroyed"),
+    "stone": ("Image16, Image11", "stone"),
+    "tomato": ("Image17, Image12", "tomato"),
+    "egg": ("Image18, Image13", "egg"),
+    "cartridge": ("Image15, Image14", "cartridge"),
+    "robot": ("Image1", "robot, undamaged"),
+    "robot-damage-1": ("Image3", "damage 1: cracks"),
+    "robot-damage-2": ("Image4", "damage 2"),
+    "robot-damage-3": ("Image5", "damage 3"),
+    "robot-damage-4": ("Image6", "damage 4: torn, bent"),
+    "robot-wreck": ("Image19", "robot wrecked"),
+}
+
+
+def font(name: str, size: int) -> ImageFont.FreeTypeFont:
+    return ImageFont.truetype(str(FONTS / name), size)
+
+
+TITLE = font("LiberationSans-Bold.ttf", 26)
+NAME = font("LiberationSans-Bold.ttf", 14)
+TEXT = font("LiberationSans-Regular.ttf", 14)
+SMALL = font("LiberationSans-Regular.ttf", 12)
+
+
+class Cell:
+    """One picture with its three caption lines under it."""
+
+    def __init__(self, picture: Image.Image, lines):
+        self.picture = picture
+        self.lines = lines  # (text, font, colour)
+        probe = ImageDraw.Draw(Image.new("RGB", (1, 1)))
+        text_width = max(probe.textlength(text, font=f) for text, f, _ in lines)
+        self.width = max(CELL_MIN_WIDTH, picture.width, int(text_width) + 4)
+        self.line_height = 18
+        self.height = picture.height + 6 + self.line_height * len(lines)
+
+    def draw(self, sheet: Image.Image, x: int, y: int, row_picture_height: int) -> None:
+        # Pictures stand on a common baseline, as on a shelf, so sizes compare at a glance.
+        px = x + (self.width - self.picture.width) // 2
+        py = y + row_picture_height - self.picture.height
+        sheet.paste(self.picture, (px, py), self.picture if self.picture.mode == "RGBA" else None)
+        pen = ImageDraw.Draw(sheet)
+        ty = y + row_picture_height + 6
+        for text, f, colour in self.lines:
+            tw = pen.textlength(text, font=f)
+            pen.text((x + (self.width - tw) / 2, ty), text, font=f, fill=colour)
+            ty += self.line_height
+
+
+def lab_cell(name: str) -> Cell:
+    controls, caption = LAB_CAPTIONS[name]
+    width, height = pictures.LAB[name]
+    picture = Image.open(ASSETS / "lab" / f"{name}@2x.jpg").convert("RGB")
+    return Cell(picture, [(controls, NAME, INK), (caption, TEXT, INK),
+                          (f"{name}.jpg {width}×{height}", SMALL, GREY_INK)])
+
+
+def battle_cell(name: str) -> Cell:
+    controls, caption = BATTLE_CAPTIONS[name]
+    width, height = pictures.BATTLE[name]
+    picture = Image.open(ASSETS / "battle" / f"{name}@2x.gif").convert("RGBA")
+    return Cell(picture, [(controls, NAME, INK), (caption, TEXT, INK),
+                          (f"{name}.gif {width}×{height}", SMALL, GREY_INK)])
+
+
+def icon_cells():
+    # The icon as the program carries it: the 256-colour 32 px picture, doubled pixel
+    # for pixel, and the large rendering for comparison.
+    small = Image.open(ASSETS / "icon" / "zorgaly-32-256c.png").convert("RGBA")
+    small = small.resize((64, 64), Image.Resampling.NEAREST)
+    large = Image.open(ASSETS / "icon" / "zorgaly-128.png").convert("RGBA")
+    return [
+        Cell(small, [("Form1 icon", NAME, INK), ("32×32, 256 colours", TEXT, INK),
+                     ("zorgaly-32-256c.png", SMALL, GREY_INK)]),
+        Cell(large, [("icon, large", NAME, INK), ("128×128", TEXT, INK),
+                     ("zorgaly-128.png", SMALL, GREY_INK)]),
+    ]
+
+
+def rows_of(*sections):
+    """Cells in rows that fit the sheet's width; each section starts a new row."""
+    rows = []
+    for cells in sections:
+        rows += section_rows(cells)
+    return rows
+
+
+def section_rows(cells):
+    rows, row, used = [], [], 0
+    for cell in cells:
+        needed = cell.width + (GAP if row else 0)
+        if row and used + needed > SHEET_WIDTH - 2 * MARGIN:
+            rows.append(row)
+            row, used = [], 0
+            needed = cell.width
+        row.append(cell)
+        used += needed
+    if row:
+        rows.append(row)
+    return rows
+
+
+def group_height(rows) -> int:
+    return 40 + sum(max(c.height for c in row) + GAP for row in rows)
+
+
+def draw_group(sheet: Image.Image, y: int, title: str, rows) -> int:
+    pen = ImageDraw.Draw(sheet)
+    pen.text((MARGIN, y), title, font=TITLE, fill=INK)
+    pen.line((MARGIN, y + 32, SHEET_WIDTH - MARGIN, y + 32), fill=GREY_INK, width=1)
+    y += 40
+    for row in rows:
+        picture_height = max(c.picture.height for c in row)
+        x = MARGIN
+        for cell in row:
+            cell.draw(sheet, x, y, picture_height)
+            x += cell.width + GAP
+        y += max(c.height for c in row) + GAP
+    return y
+
+
+def main(out: Path) -> None:
+    lab = list(pictures.LAB)
+    animals = [n for n in lab if LAB_CAPTIONS[n][0] in ("Image1", "Image2", "Image3", "Image4", "Image5", "Image6")]
+    mutants = [n for n in lab if n not in animals]
+    battle = list(pictures.BATTLE)
+    catapult = [n for n in battle if n.startswith("catapult")]
+    robot = [n for n in battle if n.startswith("robot")]
+    ammunition = [n for n in battle if n not in catapult and n not in robot]
+    groups = [
+        ("Лаборатория (Form2): JPEG, shown at 2×",
+         rows_of([lab_cell(n) for n in animals], [lab_cell(n) for n in mutants])),
+        ("Битва (Form3): GIF with one transparent colour, shown at 2×",
+         rows_of([battle_cell(n) for n in catapult], [battle_cell(n) for n in ammunition],
+                 [battle_cell(n) for n in robot])),
+        ("Значок / icon", rows_of(icon_cells())),
+    ]
+    height = MARGIN + sum(group_height(rows) + 12 for _, rows in groups) + MARGIN
+    sheet = Image.new("RGB", (SHEET_WIDTH, height), WINDOW)
+    y = MARGIN
+    for title, rows in groups:
+        y = draw_group(sheet, y, title, rows) + 12
+    out.parent.mkdir(parents=True, exist_ok=True)
+    sheet.save(out, optimize=True)
+    print(f"{out}: {sheet.width} x {sheet.height}")
+
+
+if __name__ == "__main__":
+    main(Path(sys.argv[1]) if len(sys.argv) > 1 else DEFAULT_OUT)

@@ -1,0 +1,332 @@
+// The pictures as the program carries them: every picture a screen shows is in the resources,
+// in its screen's format, at the size its control is laid out for, with a HiDPI copy at twice
+// that size; the battle's GIFs keep one transparent colour; shared pictures are shared, and
+// the icon is the small 256-colour one the main menu shows.
+
+#include "battle/battle_design.h"
+#include "forms_runtime/qt/pictures.h"
+#include "lab/lab_design.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QSet>
+#include <QTest>
+
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+using forms::ControlDesign;
+using forms::ControlKind;
+using forms::FormDesign;
+
+// The lab's mutants are kept apart from the screen, so their sizes are not in the design: this
+// is the size each is drawn at. Image23 is the odd one: its control stretches it.
+struct StoredSize {
+    std::string_view name;
+    int width, height;
+};
+constexpr StoredSize kStoreSizes[] = {
+    {"Image8", 50, 78},    {"Image9", 83, 152},   {"Image10", 103, 132}, {"Image11", 72, 95},
+    {"Image12", 66, 99},   {"Image13", 73, 133},  {"Image14", 64, 131},  {"Image15", 120, 135},
+    {"Image16", 97, 144},  {"Image17", 95, 110},  {"Image18", 110, 124}, {"Image19", 108, 115},
+    {"Image20", 97, 70},   {"Image21", 63, 95},   {"Image22", 75, 94},   {"Image23", 124, 164},
+    {"Image24", 65, 99},   {"Image25", 89, 102},  {"Image26", 118, 130}, {"Image27", 71, 117},
+    {"Image28", 97, 144},  {"Image29", 98, 150},  {"Image30", 76, 111},  {"Image31", 80, 102},
+    {"Image32", 117, 130}, {"Image33", 124, 164}, {"Image34", 118, 130}, {"Image35", 99, 139},
+    {"Image36", 78, 102},  {"Image37", 187, 241}, {"Image38", 108, 166},
+};
+
+// On-screen pictures drawn smaller than their control: the container's box has a border and
+// room round the barrel.
+struct DrawnSize {
+    std::string_view form, control;
+    int width, height;
+};
+constexpr DrawnSize kSmallerThanTheirBox[] = {{"Form2", "Image6", 83, 111}};
+
+std::optional<QSize> drawnSize(std::string_view form, std::string_view control)
+{
+    for (const DrawnSize& d : kSmallerThanTheirBox)
+        if (d.form == form && d.control == control) return QSize(d.width, d.height);
+    return std::nullopt;
+}
+
+// Pairs of battle controls that show one picture: the flying ammunition and the bullet use the
+// icons' pictures.
+constexpr std::string_view kSharedBattlePictures[][2] = {
+    {"Image16", "Image11"}, {"Image17", "Image12"}, {"Image18", "Image13"}, {"Image15", "Image14"}};
+
+enum class Kind { Jpeg, TransparentGif };
+
+struct Screen {
+    const char* form;
+    const FormDesign& design;
+    Kind kind;
+};
+
+const Screen& labScreen()
+{
+    static const Screen screen{"Form2", lab::labDesign(), Kind::Jpeg};
+    return screen;
+}
+const Screen& battleScreen()
+{
+    static const Screen screen{"Form3", battle::kForm3, Kind::TransparentGif};
+    return screen;
+}
+
+QString resourcePath(std::string_view resource)
+{
+    return QStringLiteral(":/") + QString::fromUtf8(resource.data(), qsizetype(resource.size()));
+}
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+const ControlDesign* findControl(const FormDesign& design, std::string_view name)
+{
+    for (const ControlDesign& control : design.controls)
+        if (control.name == name) return &control;
+    return nullptr;
+}
+
+// The pixel size a control is laid out for, if its twips are whole pixels.
+std::optional<QSize> pixelSize(const ControlDesign& control)
+{
+    float w = control.width / forms::kTwipsPerPixel, h = control.height / forms::kTwipsPerPixel;
+    if (w != std::floor(w) || h != std::floor(h)) return std::nullopt;
+    return QSize(int(w), int(h));
+}
+
+// Every picture a screen shows: its pictured controls, then its picture store.
+struct ScreenPicture {
+    QString name;  // "Form2.Image8"
+    QString resource;
+};
+QList<ScreenPicture> picturesOf(const Screen& screen)
+{
+    QList<ScreenPicture> pictures;
+    for (const ControlDesign& control : screen.design.controls)
+        if (control.kind == ControlKind::Image && !control.picture.empty())
+            pictures.append({QString::fromLatin1(screen.form) + u'.' + text(control.name), text(control.picture)});
+    for (const forms::StoredPicture& stored : screen.design.pictureStore)
+        pictures.append({QString::fromLatin1(screen.form) + u'.' + text(stored.name), text(stored.resource)});
+    return pictures;
+}
+
+// What a GIF's pixels make of its colours: how many colours, how many of them fully
+// transparent (in the colour table when there is one), and how the pixels use alpha.
+struct ColourUse {
+    int colours = 0;
+    int transparentColours = 0;
+    int transparentPixels = 0;
+    int partlyTransparentPixels = 0;
+};
+ColourUse colourUse(const QImage& image)
+{
+    ColourUse use;
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            QRgb pixel = image.pixel(x, y);
+            int alpha = qAlpha(pixel);
+            if (alpha == 0) ++use.transparentPixels;
+            else if (alpha < 255) ++use.partlyTransparentPixels;
+            colours.insert(alpha == 0 ? 0u : pixel);
+        }
+    use.colours = qMax(int(colours.size()), image.colorCount());
+    if (image.colorCount() > 0) {
+        for (QRgb entry : image.colorTable())
+            if (qAlpha(entry) == 0) ++use.transparentColours;
+    } else {
+        use.transparentColours = colours.contains(0u) ? 1 : 0;
+    }
+    return use;
+}
+
+bool closeTo(QColor a, QColor b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+QList<QPoint> cornersOf(const QImage& image)
+{
+    int r = image.width() - 1, b = image.height() - 1;
+    return {{0, 0}, {r, 0}, {0, b}, {r, b}};
+}
+
+// Checks one picture file against its screen's rules; an empty text when it keeps them.
+QString faultIn(const QString& path, QSize size, Kind kind, QColor background)
+{
+    QImageReader reader(path);
+    const QByteArray format = kind == Kind::Jpeg ? "jpeg" : "gif";
+    if (reader.format() != format) return path + QStringLiteral(" is not ") + QString::fromLatin1(format);
+    QImage image = reader.read();
+    if (image.isNull()) return path + QStringLiteral(" does not decode: ") + reader.errorString();
+    if (image.size() != size)
+        return QStringLiteral("%1 is %2 x %3, not %4 x %5")
+            .arg(path).arg(image.width()).arg(image.height()).arg(size.width()).arg(size.height());
+    if (kind == Kind::Jpeg) {
+        // Painted onto the lab window's colour, so no box shows round a drawing (give or take
+        // the JPEG's ringing next to an outline).
+        for (QPoint corner : cornersOf(image))
+            if (!closeTo(image.pixelColor(corner), background, 12))
+                return path + QStringLiteral(" has a corner not in the window's colour");
+        return {};
+    }
+    ColourUse use = colourUse(image);
+    if (use.colours > 256) return path + QStringLiteral(" has %1 colours").arg(use.colours);
+    if (use.transparentColours != 1)
+        return path + QStringLiteral(" has %1 transparent colours").arg(use.transparentColours);
+    if (use.partlyTransparentPixels > 0) return path + QStringLiteral(" has half-transparent pixels");
+    if (use.transparentPixels == 0) return path + QStringLiteral(" uses no transparent pixel");
+    if (use.transparentPixels == size.width() * size.height()) return path + QStringLiteral(" is empty");
+    // The drawing keeps a margin, so the board shows through at every corner.
+    for (QPoint corner : cornersOf(image))
+        if (qAlpha(image.pixel(corner)) != 0) return path + QStringLiteral(" has an opaque corner");
+    return {};
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(const Screen*)
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyPictureKeepsItsScreensRules_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QColor>("background");
+        for (const Screen* screen : {&labScreen(), &battleScreen()}) {
+            forms::Color window = forms::resolve(screen->design.backColor);
+            QColor background(window.r, window.g, window.b);
+            for (const ControlDesign& control : screen->design.controls) {
+                if (control.kind != ControlKind::Image || control.picture.empty()) continue;
+                std::optional<QSize> size = pixelSize(control);
+                QVERIFY2(size, qPrintable(text(control.name) + QStringLiteral(" is not laid out in whole pixels")));
+                if (std::optional<QSize> drawn = drawnSize(screen->form, control.name)) {
+                    QVERIFY(drawn->width() < size->width() && drawn->height() < size->height());
+                    size = drawn;
+                }
+                QTest::addRow("%s.%s", screen->form, control.name.data())
+                    << text(control.picture) << *size << screen->kind << background;
+            }
+            for (const forms::StoredPicture& stored : screen->design.pictureStore) {
+                const StoredSize* entry = nullptr;
+                for (const StoredSize& s : kStoreSizes)
+                    if (s.name == stored.name) entry = &s;
+                QVERIFY2(entry, qPrintable(text(stored.name) + QStringLiteral(" has no size in the table")));
+                QTest::addRow("%s.%s", screen->form, stored.name.data())
+                    << text(stored.resource) << QSize(entry->width, entry->height) << screen->kind << background;
+            }
+        }
+    }
+
+    void everyPictureKeepsItsScreensRules()
+    {
+        QFETCH(QString, resource);
+        QFETCH(QSize, size);
+        QFETCH(Kind, kind);
+        QFETCH(QColor, background);
+        const QByteArray utf8 = resource.toUtf8();
+        const forms::Picture picture{std::string_view(utf8.constData(), size_t(utf8.size()))};
+
+        QString normal = faultIn(resourcePath(picture.resource), size, kind, background);
+        QVERIFY2(normal.isEmpty(), qPrintable(normal));
+        // The HiDPI copy is the same drawing, rendered again at twice the size.
+        QString large = faultIn(forms::qt::hiDpiPath(picture), size * 2, kind, background);
+        QVERIFY2(large.isEmpty(), qPrintable(large));
+    }
+
+    void theStoreTableNamesEveryStoredPictureOnce()
+    {
+        QSet<QString> stored, table;
+        for (const forms::StoredPicture& s : lab::labDesign().pictureStore) stored.insert(text(s.name));
+        for (const StoredSize& s : kStoreSizes) table.insert(text(s.name));
+        QCOMPARE(stored.size(), 31);
+        QCOMPARE(table.size(), qsizetype(std::size(kStoreSizes)));
+        QCOMPARE(stored, table);
+    }
+
+    void sharedBattlePicturesAreOnePicture_data()
+    {
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("flying");
+        for (const auto& pair : kSharedBattlePictures)
+            QTest::addRow("%s/%s", pair[0].data(), pair[1].data()) << text(pair[0]) << text(pair[1]);
+    }
+
+    void sharedBattlePicturesAreOnePicture()
+    {
+        QFETCH(QString, icon);
+        QFETCH(QString, flying);
+        const ControlDesign* a = findControl(battle::kForm3, icon.toStdString());
+        const ControlDesign* b = findControl(battle::kForm3, flying.toStdString());
+        QVERIFY(a && b);
+        QVERIFY(!a->picture.empty());
+        QCOMPARE(text(b->picture), text(a->picture));
+    }
+
+    void eachScreenHasItsCountOfDistinctPictures_data()
+    {
+        QTest::addColumn<const Screen*>("screen");
+        QTest::addColumn<int>("pictures");
+        QTest::addColumn<int>("distinct");
+        // Every mutant has a drawing of its own; the battle shares four pictures between pairs.
+        QTest::newRow("lab") << &labScreen() << 37 << 37;
+        QTest::newRow("battle") << &battleScreen() << 20 << 16;
+    }
+
+    void eachScreenHasItsCountOfDistinctPictures()
+    {
+        QFETCH(const Screen*, screen);
+        QFETCH(int, pictures);
+        QFETCH(int, distinct);
+        const QList<ScreenPicture> all = picturesOf(*screen);
+        QSet<QString> resources;
+        QSet<QByteArray> contents;
+        for (const ScreenPicture& p : all) {
+            resources.insert(p.resource);
+            QByteArray bytes = bytesOf(resourcePath(p.resource.toStdString()));
+            QVERIFY2(!bytes.isEmpty(), qPrintable(p.name + QStringLiteral(": no ") + p.resource));
+            contents.insert(bytes);
+        }
+        QCOMPARE(all.size(), pictures);
+        QCOMPARE(resources.size(), distinct);
+        // Distinct names must also be distinct drawings, not one file copied.
+        QCOMPARE(contents.size(), distinct);
+    }
+
+    void theIconIsSmallWithFewColours()
+    {
+        QImageReader reader(QStringLiteral(":/icon/zorgaly-32-256c.png"));
+        QCOMPARE(reader.format(), QByteArray("png"));
+        QImage icon = reader.read();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.size(), QSize(32, 32));
+        QVERIFY2(icon.colorCount() > 0 && icon.colorCount() <= 256, "the icon is not a 256-colour picture");
+        QSet<QRgb> used;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x) used.insert(icon.pixel(x, y));
+        QVERIFY(used.size() <= 256);
+        // A drawing, not a flat placeholder.
+        QVERIFY(used.size() > 8);
+    }
+};
+
+QTEST_MAIN(PicturesTest)
+#include "pictures_test.moc"
