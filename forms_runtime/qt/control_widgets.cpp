@@ -4,6 +4,8 @@
 #include "forms_runtime/qt/fonts.h"
 #include "forms_runtime/qt/pictures.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,6 +25,58 @@ Qt::Alignment toQtAlignment(Alignment alignment)
     return Qt::AlignLeft;
 }
 
+// "lab/ninja-turtle.jpg" reads as "ninja turtle".
+QString pictureName(Picture picture)
+{
+    QString name = toQString(picture.resource);
+    name = name.mid(name.lastIndexOf(u'/') + 1);
+    if (qsizetype dot = name.lastIndexOf(u'.'); dot > 0) name.truncate(dot);
+    return name.replace(u'-', u' ');
+}
+
+QAccessible::Role accessibleRoleOf(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Label: return QAccessible::StaticText;
+    case ControlKind::CommandButton: return QAccessible::Button;
+    case ControlKind::Frame: return QAccessible::Grouping;
+    case ControlKind::Image:
+    case ControlKind::Line:
+    case ControlKind::Shape:
+    case ControlKind::Timer: break;
+    }
+    return QAccessible::Graphic;
+}
+
+// The name is asked of the control each time, so a counter label is read as it stands now.
+class ControlAccessible : public QAccessibleWidget {
+public:
+    explicit ControlAccessible(ControlWidget* widget)
+        : QAccessibleWidget(widget, accessibleRoleOf(widget->control().kind())), control_(widget->control())
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? accessibleNameOf(control_) : QAccessibleWidget::text(t);
+    }
+
+private:
+    const Control& control_;
+};
+
+QAccessibleInterface* accessibleControl(const QString&, QObject* object)
+{
+    if (auto* widget = dynamic_cast<ControlWidget*>(object)) return new ControlAccessible(widget);
+    return nullptr;
+}
+
+void nameChanged(QWidget& widget)
+{
+    QAccessibleEvent event(&widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
 void setUpWidget(QWidget& widget, const Control& control)
 {
     widget.setObjectName(QString::fromStdString(control.name()));
@@ -31,7 +85,28 @@ void setUpWidget(QWidget& widget, const Control& control)
 }
 }  // namespace
 
-LabelWidget::LabelWidget(const Label& label, QWidget* parent) : QWidget(parent), label_(label)
+void installControlAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleControl);
+        return true;
+    }();
+    (void)installed;
+}
+
+QString accessibleNameOf(const Control& control)
+{
+    QString name;
+    if (control.kind() == ControlKind::Label || control.kind() == ControlKind::CommandButton ||
+        control.kind() == ControlKind::Frame)
+        name = QString::fromStdString(static_cast<const Captioned&>(control).caption());
+    else if (control.kind() == ControlKind::Image)
+        name = pictureName(static_cast<const Image&>(control).picture());
+    // An empty label or a picture control with no picture yet still has to be named.
+    return name.isEmpty() ? QString::fromStdString(control.name()) : name;
+}
+
+LabelWidget::LabelWidget(const Label& label, QWidget* parent) : ControlWidget(label, parent), label_(label)
 {
     setUpWidget(*this, label);
     setFocusPolicy(Qt::NoFocus);
@@ -48,7 +123,7 @@ void LabelWidget::paintEvent(QPaintEvent*)
                      QString::fromStdString(label_.caption()));
 }
 
-ImageWidget::ImageWidget(const Image& image, QWidget* parent) : QWidget(parent), image_(image)
+ImageWidget::ImageWidget(const Image& image, QWidget* parent) : ControlWidget(image, parent), image_(image)
 {
     setUpWidget(*this, image);
 }
@@ -74,7 +149,7 @@ void ImageWidget::paintEvent(QPaintEvent*)
     }
 }
 
-LineWidget::LineWidget(const Line& line, QWidget* parent) : QWidget(parent), line_(line)
+LineWidget::LineWidget(const Line& line, QWidget* parent) : ControlWidget(line, parent), line_(line)
 {
     setUpWidget(*this, line);
 }
@@ -94,7 +169,7 @@ void LineWidget::paintEvent(QPaintEvent*)
     painter.drawLine(end(d.x1, d.y1), end(d.x2, d.y2));
 }
 
-ShapeWidget::ShapeWidget(const Shape& shape, QWidget* parent) : QWidget(parent), shape_(shape)
+ShapeWidget::ShapeWidget(const Shape& shape, QWidget* parent) : ControlWidget(shape, parent), shape_(shape)
 {
     setUpWidget(*this, shape);
 }
@@ -188,11 +263,16 @@ void updateControlWidget(const Control& control, QWidget& widget, Property prope
             button->setText(caption);
         else if (auto* frame = dynamic_cast<QGroupBox*>(&widget))
             frame->setTitle(caption);
-        else
+        else {
             widget.update();
+            nameChanged(widget);
+        }
         break;
     }
-    case Property::Picture: widget.update(); break;
+    case Property::Picture:
+        widget.update();
+        nameChanged(widget);
+        break;
     // Only pictures move, and a move keeps the size.
     case Property::Geometry: widget.move(widgetGeometry(control, &widget).topLeft()); break;
     // Whether a press starts a drag is the core's decision; nothing shows it.

@@ -14,7 +14,18 @@
 
 namespace forms::qt {
 
-class LabelWidget : public QWidget {
+// A widget that draws a control itself, rather than a Qt widget that has its own accessible
+// name and role; screen readers learn both from the control (installControlAccessibility).
+class ControlWidget : public QWidget {
+public:
+    ControlWidget(const Control& control, QWidget* parent) : QWidget(parent), control_(control) {}
+    const Control& control() const { return control_; }
+
+private:
+    const Control& control_;
+};
+
+class LabelWidget : public ControlWidget {
 public:
     LabelWidget(const Label& label, QWidget* parent);
 
@@ -25,7 +36,7 @@ private:
     const Label& label_;
 };
 
-class ImageWidget : public QWidget {
+class ImageWidget : public ControlWidget {
 public:
     ImageWidget(const Image& image, QWidget* parent);
 
@@ -36,7 +47,7 @@ private:
     const Image& image_;
 };
 
-class LineWidget : public QWidget {
+class LineWidget : public ControlWidget {
 public:
     LineWidget(const Line& line, QWidget* parent);
     // A wide line is drawn centred on its ends, so the widget reaches this far beyond them.
@@ -49,7 +60,7 @@ private:
     const Line& line_;
 };
 
-class ShapeWidget : public QWidget {
+class ShapeWidget : public ControlWidget {
 public:
     ShapeWidget(const Shape& shape, QWidget* parent);
 
@@ -79,6 +90,15 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+// Tells screen readers what the control widgets above are: a picture, a line or a shape as a
+// graphic named by its picture (or its control's name), a label as static text named by its
+// caption as it reads now. Buttons and frames are Qt's own and named by their captions.
+// Safe to call more than once.
+void installControlAccessibility();
+
+// The name a screen reader reads for a control, as it shows now.
+QString accessibleNameOf(const Control& control);
 
 // The widget for a control, made inside its parent (the form window or the frame's widget);
 // nullptr for a timer, which shows nothing.

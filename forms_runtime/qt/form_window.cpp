@@ -5,6 +5,7 @@
 #include "forms_runtime/qt/fonts.h"
 #include "forms_runtime/qt/qt_host_impl.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -25,6 +26,14 @@ Qt::WindowFlags windowFlagsFor(const FormDesign& design)
     Qt::WindowFlags flags = design.showInTaskbar ? Qt::Window : Qt::Tool;
     if (!design.bordered) flags |= Qt::FramelessWindowHint;
     return flags;
+}
+
+// A screen reader announces a screen as a window named by its caption; a plain top-level
+// widget would be read as a mere filler.
+QAccessibleInterface* accessibleWindow(const QString&, QObject* object)
+{
+    if (auto* window = dynamic_cast<FormWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
 }
 
 // The application's icon would otherwise be inherited by every window.
@@ -55,6 +64,14 @@ FormWindow::FormWindow(QtHost& host, Form& form) : QWidget(nullptr, windowFlagsF
     else
         setFixedSize(client);
 
+    // Before the widgets exist, so that a screen reader asking about any of them is answered
+    // with its control's role and name.
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleWindow);
+        installControlAccessibility();
+        return true;
+    }();
+    (void)accessible;
     buildControls();
     outline_ = new DragOutline(this);
     stackControls();

@@ -1,0 +1,300 @@
+#!/usr/bin/python3
+"""The real game on a real (virtual) X display, played with the real mouse and keyboard.
+
+One story through all three screens: the main menu and its about box, a mutation in the lab,
+a loaded and fired stone in the battle with its help box, and "Выход". Every step is checked
+on what the screen shows, against the game's own picture files. Screenshots are left in the
+artefacts folder; the exit status is 0 when every check passed, 1 when one failed, and 77
+(skipped) when the machine lacks the X tools.
+
+    e2e.py --game build/app/zorgaly --assets assets --artifacts DIR
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import sys
+import time
+import traceback
+
+SKIPPED = 77
+
+missing = [tool for tool in ("Xvfb", "xdotool") if not shutil.which(tool)]
+try:
+    from pixels import BUTTON_FACE, Box, darkest, on_colour, px, rmse, share_near, stretched
+    from xsession import Desktop, Game, Timeout, XServer, wait_until
+except ImportError as error:  # python3-pil
+    missing.append(str(error))
+
+# Window titles, as regular expressions for xdotool.
+MAIN_MENU = "^Зоргалы$"
+LAB = "^Создай своего мутанта$"
+BATTLE = "^7350$"
+MESSAGE_BOX = r"^Зоргалы \(Tyldo game\)$"
+
+# What the designs say, in twips.
+FORM1 = {"place": (1905, 1065), "client": (5865, 4500)}
+FORM2 = {"place": (1545, 600), "client": (7455, 6345)}
+FORM3 = {"place": (2025, 960), "client": (7290, 5415)}
+MENU_LAB = Box.of_twips(240, 2520, 2295, 495)
+MENU_BATTLE = Box.of_twips(2880, 2520, 2415, 495)
+MENU_ABOUT = Box.of_twips(4440, 120, 1332, 372)
+LAB_TURTLE = Box.of_twips(480, 720, 885, 540)
+LAB_BARREL = Box.of_twips(2640, 1680, 1305, 1725)
+LAB_MUTATE = Box.of_twips(1320, 1800, 1212, 372)
+LAB_RESULT = Box.of_twips(4090, 2160, 3135, 3255)
+LAB_MAIN_MENU = Box.of_twips(480, 2520, 1815, 495)
+BATTLE_AMMUNITION = Box.of_twips(120, 3000, 2892, 1575)
+BATTLE_STONE = Box.of_twips(370, 240, 345, 390).inside(BATTLE_AMMUNITION)
+BATTLE_STONES_LEFT = Box.of_twips(120, 240, 255, 255).inside(BATTLE_AMMUNITION)
+BATTLE_CATAPULT = Box.of_twips(480, 1200, 1800, 1575)
+BATTLE_GROUND_TOP = px(2760) - 5 // 2  # Line1, 5 pixels wide, centred on its y
+BATTLE_FIRE = Box.of_twips(3240, 3360, 1212, 492)
+BATTLE_HELP = Box.of_twips(5040, 4200, 1332, 372)
+BATTLE_EXIT = Box.of_twips(5760, 4800, 1095, 495)
+
+# A picture counts as shown when it lies this close to the expected one (RMSE over 0..255).
+# At its natural size a picture is drawn pixel for pixel (measured 0.0), while the catapult
+# loaded with an egg differs from the empty one by only 13.8: the limit must be tight.
+SAME_NATURAL = 3
+# Stretched, smoothing differs a little between Qt and PIL (measured 1.0); the next closest
+# mutant picture lies above 78.
+SAME_STRETCHED = 12
+# A region counts as changed when it lies this far from its earlier look.
+CHANGED = 8
+# A button face with text on it: most of it near the window colour, some of it dark.
+TEXT_DARKNESS = 100
+
+
+class Story:
+    def __init__(self, desktop, game, assets, artifacts):
+        self.desktop, self.game, self.assets, self.artifacts = desktop, game, assets, artifacts
+        self.failures = []
+
+    # --- reporting -------------------------------------------------------------------------
+
+    def check(self, passed, what):
+        print(f"{'ok  ' if passed else 'FAIL'} {what}", flush=True)
+        if not passed:
+            self.failures.append(what)
+        return passed
+
+    def save(self, name, window_box=None):
+        shot = self.desktop.grab()
+        if window_box:
+            shot = shot.crop(window_box.crop)
+        shot.save(os.path.join(self.artifacts, name))
+
+    # --- windows ---------------------------------------------------------------------------
+
+    def window(self, title, design, name):
+        """Waits for the window and checks its client area and place; its box on the screen."""
+        window = self.desktop.wait_for_window(self.game.pid, title, alive=self.game.alive)
+        x, y, width, height = self.desktop.geometry(window)
+        client = tuple(px(t) for t in design["client"])
+        place = tuple(px(t) for t in design["place"])
+        self.check((width, height) == client, f"{name}: client area {width} x {height}, designed {client[0]} x {client[1]}")
+        self.check((x, y) == place, f"{name}: at {x},{y} on the screen, designed place {place[0]},{place[1]}")
+        return Box(x, y, width, height)
+
+    def only_visible(self, title, name):
+        for other in (MAIN_MENU, LAB, BATTLE):
+            if other != title and self.desktop.visible_windows(self.game.pid, other):
+                self.check(False, f"{name} is the only screen shown; /{other}/ is visible too")
+                return
+        self.check(True, f"{name} is the only screen shown")
+
+    def click(self, screen, box):
+        self.desktop.click(*box.on_screen((screen.left, screen.top)).centre)
+
+    def region(self, screen, box):
+        return self.desktop.grab().crop(box.on_screen((screen.left, screen.top)).crop)
+
+    def wait_for_look(self, screen, box, looks_right, what, timeout=3):
+        """Polls the screen until the region looks right; the region as last seen."""
+        seen = {}
+
+        def look():
+            seen["region"] = self.region(screen, box)
+            return looks_right(seen["region"])
+
+        try:
+            wait_until(look, timeout, what)
+            return True, seen["region"]
+        except Timeout:
+            return False, seen["region"]
+
+    def message_box(self, opener_screen, opener, name, shot):
+        self.click(opener_screen, opener)
+        box = self.desktop.wait_for_window(self.game.pid, MESSAGE_BOX, alive=self.game.alive)
+        x, y, width, height = self.desktop.geometry(box)
+        print(f"     {name} at {x},{y}, {width} x {height}")
+        self.check(self.desktop.focused_window() == box, f"{name} has the keyboard focus")
+        self.save(shot, Box(x, y, width, height))
+        self.desktop.focus(box)
+        self.desktop.key("Return")
+        self.desktop.wait_gone(self.game.pid, MESSAGE_BOX)
+        self.check(True, f"{name} closed with Enter")
+
+    # --- the story -------------------------------------------------------------------------
+
+    def main_menu(self):
+        menu = self.window(MAIN_MENU, FORM1, "main menu")
+        self.save("01-main-menu.png", menu)
+        self.message_box(menu, MENU_ABOUT, "about box", "02-about-box.png")
+        self.check(bool(self.desktop.visible_windows(self.game.pid, MAIN_MENU)),
+                   "main menu still shown after the about box")
+        return menu
+
+    def lab(self, menu):
+        self.click(menu, MENU_LAB)
+        lab = self.window(LAB, FORM2, "lab")
+        self.only_visible(LAB, "lab")
+
+        turtle = on_colour(self.asset("lab/turtle.jpg"))
+        turtle_box = Box(LAB_TURTLE.left, LAB_TURTLE.top, *turtle.size)
+        distance = rmse(self.region(lab, turtle_box), turtle)
+        self.check(distance < SAME_NATURAL, f"lab: the turtle stands in the row (RMSE {distance:.1f})")
+        self.desktop.drag(LAB_TURTLE.on_screen((lab.left, lab.top)).centre,
+                          LAB_BARREL.on_screen((lab.left, lab.top)).centre)
+        gone, _ = self.wait_for_look(lab, turtle_box, lambda r: share_near(r, BUTTON_FACE) > 0.97,
+                                     "the turtle to leave the row")
+        self.check(gone, "lab: the turtle dropped into the barrel has left the row")
+
+        self.click(lab, LAB_MUTATE)
+        inside = LAB_RESULT.shrunk(1)
+        expected = stretched(self.asset("lab/ninja-turtle.jpg"), (inside.width, inside.height))
+        # Two pixels in from the border, where smoothing at the edges would differ.
+        core = Box(2, 2, inside.width - 4, inside.height - 4)
+        expected_core = expected.crop(core.crop)
+        shown, seen = self.wait_for_look(
+            lab, inside, lambda r: rmse(r.crop(core.crop), expected_core) < SAME_STRETCHED,
+            "the ninja turtle in the result view")
+        self.check(shown, f"lab: the result view shows the ninja turtle, stretched "
+                          f"(RMSE {rmse(seen.crop(core.crop), expected_core):.1f}, limit {SAME_STRETCHED})")
+        border = self.region(lab, LAB_RESULT)
+        corners = [border.getpixel(p) for p in ((0, 0), (border.width - 1, 0), (0, border.height - 1),
+                                                (border.width // 2, border.height - 1))]
+        self.check(all(max(c) < 64 for c in corners), f"lab: the result view has its dark border {corners}")
+        self.save("03-lab-ninja-turtle.png", lab)
+
+        self.click(lab, LAB_MAIN_MENU)
+        self.desktop.wait_for_window(self.game.pid, MAIN_MENU, alive=self.game.alive)
+        self.only_visible(MAIN_MENU, "main menu, back from the lab")
+
+    def battle(self, menu):
+        self.click(menu, MENU_BATTLE)
+        battle = self.window(BATTLE, FORM3, "battle")
+        self.only_visible(BATTLE, "battle")
+
+        # The ground line crosses the catapult's lower edge: compare only the rows above it.
+        above_ground = BATTLE_GROUND_TOP - BATTLE_CATAPULT.top - 1
+        catapult = BATTLE_CATAPULT.rows(0, above_ground)
+
+        def catapult_is(picture):
+            expected = on_colour(self.asset(f"battle/{picture}")).crop((0, 0, catapult.width, above_ground))
+            return lambda region: rmse(region, expected) < SAME_NATURAL
+
+        def fire_button_shown(region):
+            return share_near(region, BUTTON_FACE) < 0.95 and darkest(region) < TEXT_DARKNESS
+
+        start = self.desktop.grab()
+        origin = (battle.left, battle.top)
+        self.check(catapult_is("catapult-empty.gif")(start.crop(catapult.on_screen(origin).crop)),
+                   "battle: the catapult stands empty")
+        self.check(not fire_button_shown(start.crop(BATTLE_FIRE.on_screen(origin).crop)),
+                   "battle: no \"Огонь!\" button before loading")
+        stones_at_start = start.crop(BATTLE_STONES_LEFT.on_screen(origin).crop)
+        self.save("04-battle-start.png", battle)
+
+        self.desktop.drag(BATTLE_STONE.on_screen(origin).centre, BATTLE_CATAPULT.on_screen(origin).centre)
+        loaded, _ = self.wait_for_look(battle, catapult, catapult_is("catapult-stone.gif"),
+                                       "the catapult loaded with a stone")
+        self.check(loaded, "battle: the stone dropped on the catapult loads it")
+        button, _ = self.wait_for_look(battle, BATTLE_FIRE, fire_button_shown, "the \"Огонь!\" button")
+        self.check(button, "battle: the \"Огонь!\" button appears")
+        stones_loaded = self.region(battle, BATTLE_STONES_LEFT)
+        self.check(rmse(stones_loaded, stones_at_start) > CHANGED,
+                   f"battle: the stones counter changed on loading "
+                   f"(difference {rmse(stones_loaded, stones_at_start):.1f})")
+        self.save("05-battle-loaded.png", battle)
+
+        fired = time.monotonic()
+        self.click(battle, BATTLE_FIRE)
+        landed, _ = self.wait_for_look(battle, catapult, catapult_is("catapult-empty.gif"),
+                                       "the catapult to stand empty again")
+        self.check(landed, f"battle: after the shot the catapult stands empty again "
+                           f"({time.monotonic() - fired:.2f} s after \"Огонь!\")")
+        self.check(not fire_button_shown(self.region(battle, BATTLE_FIRE)), "battle: the \"Огонь!\" button is gone")
+        stones_after = self.region(battle, BATTLE_STONES_LEFT)
+        self.check(rmse(stones_after, stones_at_start) > CHANGED and rmse(stones_after, stones_loaded) < 1,
+                   "battle: the stones counter keeps its lowered value after the shot")
+        self.save("06-battle-after-shot.png", battle)
+
+        self.message_box(battle, BATTLE_HELP, "help box", "07-help-box.png")
+        self.check(bool(self.desktop.visible_windows(self.game.pid, BATTLE)), "battle still shown after the help box")
+
+        self.click(battle, BATTLE_EXIT)
+        status = self.game.wait_exit(timeout=5)
+        self.check(status == 0, f"\"Выход\" ends the game with exit status {status}")
+
+    def asset(self, name):
+        return os.path.join(self.assets, name)
+
+    def run(self):
+        menu = self.main_menu()
+        self.lab(menu)
+        self.battle(menu)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--assets", required=True)
+    parser.add_argument("--artifacts", required=True)
+    args = parser.parse_args()
+    if missing:
+        print(f"skipped: missing {', '.join(missing)}")
+        return SKIPPED
+
+    os.makedirs(args.artifacts, exist_ok=True)
+    for old in os.listdir(args.artifacts):
+        if old.endswith((".png", ".log")):
+            os.remove(os.path.join(args.artifacts, old))
+
+    # A test runner's SIGTERM must still take the X server and the game down with it.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    began = time.monotonic()
+    server = game = story = None
+    try:
+        server = XServer(log_path=os.path.join(args.artifacts, "xvfb.log"))
+        print(f"     X display {server.display}")
+        desktop = Desktop(server.display)
+        game = Game(args.game, server.display, log_path=os.path.join(args.artifacts, "game.log"))
+        story = Story(desktop, game, args.assets, args.artifacts)
+        story.run()
+    except Exception as error:  # a window that never came, a game that crashed: one failure
+        traceback.print_exc()
+        if story:
+            story.check(False, f"the story broke off: {error}")
+            try:
+                story.save("failure.png")
+            except Exception:
+                pass
+        else:
+            print(f"FAIL could not start: {error}")
+            return 1
+    finally:
+        if game:
+            game.stop()
+        if server:
+            server.stop()
+
+    print(f"     {len(story.failures)} failed, in {time.monotonic() - began:.1f} s; "
+          f"screenshots in {os.path.abspath(args.artifacts)}")
+    return 1 if story.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

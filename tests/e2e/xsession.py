@@ -1,0 +1,190 @@
+"""A private X display with the game on it, driven by real X input.
+
+Xvfb picks its own free display number (-displayfd), so runs never collide with each other or
+with a desktop. Both processes are told to die with this one (PR_SET_PDEATHSIG): a test that
+is killed outright by a timeout must not leave an X server or a game behind.
+"""
+
+import ctypes
+import os
+import select
+import signal
+import subprocess
+import tempfile
+import time
+
+from PIL import ImageGrab
+
+_PR_SET_PDEATHSIG = 1
+
+
+def _die_with_parent():
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+class Timeout(Exception):
+    pass
+
+
+def wait_until(condition, timeout, what, interval=0.03):
+    """Polls condition() until it returns something true; that value is returned."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Timeout(f"waited {timeout:.1f} s for {what}")
+        time.sleep(interval)
+
+
+class XServer:
+    def __init__(self, width=1280, height=1024, log_path=None):
+        self._log = open(log_path or os.devnull, "wb")
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+             "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=self._log, stderr=self._log,
+            preexec_fn=_die_with_parent)
+        os.close(write_end)
+        try:
+            self.display = ":" + self._read_display_number(read_end)
+        finally:
+            os.close(read_end)
+
+    def _read_display_number(self, fd, timeout=10):
+        # Xvfb writes the number once it accepts clients.
+        text = b""
+        deadline = time.monotonic() + timeout
+        while not text.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([fd], [], [], left)[0]:
+                raise Timeout("Xvfb did not report its display")
+            chunk = os.read(fd, 16)
+            if not chunk:
+                raise RuntimeError(f"Xvfb exited with status {self.process.wait()}")
+            text += chunk
+        return text.decode().strip()
+
+    def stop(self):
+        _stop(self.process)
+        self._log.close()
+
+
+def _stop(process):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=3)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+class Desktop:
+    """xdotool and screen grabs on one display."""
+
+    def __init__(self, display):
+        self.display = display
+        self.env = dict(os.environ, DISPLAY=display)
+
+    def xdotool(self, *args, timeout=5, check=True):
+        result = subprocess.run(["xdotool", *map(str, args)], env=self.env, capture_output=True,
+                                text=True, timeout=timeout)
+        if check and result.returncode != 0:
+            raise RuntimeError(f"xdotool {' '.join(map(str, args))}: {result.stderr.strip()}")
+        return result
+
+    def visible_windows(self, pid, title_regex):
+        # --all: xdotool's default is to match any one of the conditions.
+        found = self.xdotool("search", "--all", "--onlyvisible", "--pid", pid, "--name", title_regex,
+                             check=False)
+        return [int(w) for w in found.stdout.split()]
+
+    def wait_for_window(self, pid, title_regex, timeout=10, alive=lambda: True):
+        """The one visible window of the process with this title, once it is mapped. Fails at
+        once if alive() turns false (the game has exited) rather than at the timeout."""
+        search = subprocess.Popen(["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid", str(pid),
+                                   "--name", title_regex], env=self.env, stdout=subprocess.PIPE,
+                                  stderr=subprocess.DEVNULL, text=True)
+        try:
+            wait_until(lambda: search.poll() is not None or not alive(), timeout,
+                       f"a window titled /{title_regex}/")
+        except Timeout:
+            raise Timeout(f"no window titled /{title_regex}/ within {timeout} s") from None
+        finally:
+            if search.poll() is None:
+                search.kill()
+            found = search.communicate()[0]
+        if not alive():
+            raise RuntimeError(f"the game exited while waiting for /{title_regex}/")
+        windows = [int(w) for w in found.split()]
+        if len(windows) != 1:
+            raise RuntimeError(f"{len(windows)} windows titled /{title_regex}/")
+        return windows[0]
+
+    def wait_gone(self, pid, title_regex, timeout=5):
+        wait_until(lambda: not self.visible_windows(pid, title_regex), timeout,
+                   f"the window /{title_regex}/ to close")
+
+    def geometry(self, window):
+        """(x, y, width, height) of the window on the screen."""
+        shell = self.xdotool("getwindowgeometry", "--shell", window).stdout
+        values = dict(line.split("=", 1) for line in shell.split())
+        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def focused_window(self):
+        return int(self.xdotool("getwindowfocus", "-f").stdout)
+
+    def focus(self, window):
+        self.xdotool("windowfocus", "--sync", window)
+
+    def click(self, x, y):
+        self.xdotool("mousemove", "--sync", x, y, "click", "1")
+
+    def drag(self, start, end, steps=6):
+        """Press at start, move there in steps with the button held, release at end."""
+        args = ["mousemove", "--sync", *start, "mousedown", "1"]
+        for i in range(1, steps + 1):
+            x = start[0] + (end[0] - start[0]) * i // steps
+            y = start[1] + (end[1] - start[1]) * i // steps
+            args += ["mousemove", "--sync", x, y, "sleep", "0.02"]
+        args += ["mouseup", "1"]
+        self.xdotool(*args)
+
+    def key(self, name):
+        self.xdotool("key", name)
+
+    def grab(self):
+        return ImageGrab.grab(xdisplay=self.display).convert("RGB")
+
+
+class Game:
+    def __init__(self, binary, display, log_path=None):
+        self._log = open(log_path or os.devnull, "wb")
+        self._runtime_dir = tempfile.TemporaryDirectory(prefix="zorgaly-e2e-")
+        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
+                   XDG_RUNTIME_DIR=self._runtime_dir.name)
+        # The test measures the game at 96 dpi, whatever the caller's desktop asks for.
+        for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
+                     "QT_FONT_DPI"):
+            env.pop(name, None)
+        self.process = subprocess.Popen([binary], env=env, stdin=subprocess.DEVNULL,
+                                        stdout=self._log, stderr=self._log,
+                                        preexec_fn=_die_with_parent)
+        self.pid = self.process.pid
+
+    def alive(self):
+        return self.process.poll() is None
+
+    def wait_exit(self, timeout):
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Timeout(f"the game still runs after {timeout} s") from None
+
+    def stop(self):
+        _stop(self.process)
+        self._log.close()
+        self._runtime_dir.cleanup()
