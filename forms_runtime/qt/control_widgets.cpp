@@ -206,6 +206,25 @@ FrameWidget::FrameWidget(const Frame& frame, QWidget* parent)
     setAutoFillBackground(true);
 }
 
+void FrameWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    QFontMetrics metrics(font());
+    int lineY = metrics.height() / 2;
+    // Etched: a shadow line with a light line just inside it.
+    QRect box = rect().adjusted(0, lineY, -1, -1);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(box.adjusted(1, 1, 0, 0));
+    if (title().isEmpty()) return;
+    QRect caption(7, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    painter.fillRect(caption, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignCenter, title());
+}
+
 // A group box keeps left presses for itself; the form must see them.
 void FrameWidget::mousePressEvent(QMouseEvent* event) { event->ignore(); }
 void FrameWidget::mouseMoveEvent(QMouseEvent* event) { event->ignore(); }

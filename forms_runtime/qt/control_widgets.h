@@ -71,11 +71,15 @@ private:
     const Shape& shape_;
 };
 
+// A group box drawn the classic way: an etched line around the box with the caption on its
+// top edge, and the box filled in its own colour, since what it holds is placed from its
+// top-left corner.
 class FrameWidget : public QGroupBox {
 public:
     FrameWidget(const Frame& frame, QWidget* parent);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

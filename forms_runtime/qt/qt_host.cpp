@@ -52,6 +52,9 @@ void setUpApplication(QApplication& app, const Application& application)
 
 int run(int argc, char** argv, const Application& application)
 {
+    // A tick repaints a few small rectangles: sending them over the X connection costs less
+    // than the shared-memory surface's round trip to the server before every frame.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     setUpApplication(app, application);
 

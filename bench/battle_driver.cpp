@@ -1,0 +1,114 @@
+#include "battle_driver.h"
+
+#include "probe.h"
+#include "process_figures.h"
+#include "screen_tour.h"
+
+#include "forms_runtime/numbers.h"
+#include "forms_runtime/program.h"
+#include "forms_runtime/qt/pointer_input.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace bench {
+
+namespace {
+// Between one shot's landing and the next action: its last repaint is long done by then, so
+// no tick's work is mixed with the driver's.
+constexpr int kGapMs = 60;
+// A shot that has not landed by then has lost ticks: the run is void.
+constexpr int kLongestFlightMs = 3000;
+
+constexpr double kStoneDamage = 40;
+constexpr double kStoneCost = 6;
+}  // namespace
+
+BattleDriver::BattleDriver(forms::Program& program, double seconds)
+    : program_(program), deadlineNs_(monotonicNs() + static_cast<std::int64_t>(seconds * 1e9))
+{
+    std::vector<QWidget*> flying = {&controlWidget("Form3", "Image11"), &controlWidget("Form3", "Image14")};
+    meter_ = std::make_unique<TickMeter>(formWindow("Form3"), flying, [this] {
+        ++flightsLanded_;
+        QTimer::singleShot(kGapMs, this, [this] { next(); });
+    });
+}
+
+forms::Form& BattleDriver::battle() const { return *program_.findForm("Form3"); }
+
+double BattleDriver::counter(const char* label) const { return forms::textToNumber(battle().label(label).caption()); }
+
+void BattleDriver::start() { next(); }
+
+void BattleDriver::next()
+{
+    // The last shot's landing tick ends here: what the driver does next is not its work.
+    meter_->closeTick();
+    if (program_.ended()) {
+        std::fprintf(stderr, "bench: the battle ended under the driver\n");
+        std::exit(3);
+    }
+    if (monotonicNs() >= deadlineNs_) {
+        done();
+        return;
+    }
+    if (stoneNext_)
+        fireStone();
+    else
+        enemyTurn();
+    stoneNext_ = !stoneNext_;
+}
+
+void BattleDriver::fireStone()
+{
+    // One more hit must not take the robot's life below 0, which would end the program.
+    if (counter("Label3") - kStoneDamage < 0 || counter("Label7") < 1) putCountersBack();
+    if (counter("Label13") < kStoneCost || battle().image("Image16").dragMode() != 1) {
+        std::fprintf(stderr, "bench: the stone cannot be loaded (move points %g)\n", counter("Label13"));
+        std::exit(3);
+    }
+    drag("Form3", "Image16", "Image7");
+    fire("stone-hit", "Image11", "Command2", 0.5f);  // floor(0.5 * 3) = 1: a hit
+}
+
+void BattleDriver::enemyTurn() { fire("enemy-miss", "Image14", "Command5", 0.0f); }  // 0: a miss
+
+void BattleDriver::fire(const char* kind, const char* picture, const char* button, float draw)
+{
+    const forms::Image& flying = battle().image(picture);
+    meter_->beginFlight(kind, controlWidget("Form3", picture), flying.left(), flying.top());
+    program_.randomSource().queue(draw);
+    QWidget& target = shownControl("Form3", button);
+    QWidget& window = *target.window();
+    QPoint at = forms::qt::centreInWindow(target);
+    // The button acts on its release, and the timer counts its interval from that moment.
+    forms::qt::pressAt(window, at);
+    meter_->markEnabled();
+    forms::qt::releaseAt(window, at);
+
+    int flight = ++flightsStarted_;
+    QTimer::singleShot(kLongestFlightMs, this, [this, flight] {
+        if (flightsLanded_ < flight) {
+            std::fprintf(stderr, "bench: shot %d did not land in %d ms\n", flight, kLongestFlightMs);
+            std::exit(3);
+        }
+    });
+}
+
+void BattleDriver::putCountersBack()
+{
+    backToMenu("Form3");
+    reachScreen("Form3");
+}
+
+void BattleDriver::done()
+{
+    meter_->closeTick();
+    meter_->print();
+    finish();
+}
+
+}  // namespace bench

@@ -1,0 +1,159 @@
+"""docs/performance.md from the figures of one run."""
+
+from pathlib import Path
+
+
+def _ms(triple):
+    lo, mid, hi = triple
+    return f"{mid:.1f} ms ({lo:.1f} to {hi:.1f})"
+
+
+def _mb(kb):
+    return f"{kb / 1024:.2f} MB"
+
+
+def _table(header, rows):
+    lines = ["| " + " | ".join(header) + " |", "|" + "---|" * len(header)]
+    lines += ["| " + " | ".join(str(c) for c in row) + " |" for row in rows]
+    return "\n".join(lines)
+
+
+def _goals(all_goals):
+    rows = [(g["name"], g["measured"], g["goal"], "met" if g["met"] else "**missed**") for g in all_goals]
+    return _table(["Figure", "Measured", "Goal", ""], rows)
+
+
+def write(path, machine, f, findings):
+    s, m, c, w, i, h = f["start_up"], f["memory"], f["cadence"], f["tick_work"], f["idle"], f["headless"]
+    goals = s["goals"] + m["goals"] + c["goals"] + w["goals"] + i["goals"]
+    out = [
+        "# Performance",
+        "",
+        "Written by `bench/run.sh`, which builds what it needs, runs every measurement below on the real",
+        "Qt host under Xvfb and writes this file. Every timing of the game is set against a yardstick",
+        "measured in the same run (a one-label Qt Widgets window, `bench/baseline_window.cpp`), since the",
+        "machine's speed drifts from run to run.",
+        "",
+        "## The machine and the run",
+        "",
+        _table(["", ""], [(k, v) for k, v in machine.items()]),
+        "",
+        "## Goals",
+        "",
+        _goals(goals),
+        "",
+        "## Start-up",
+        "",
+        "From the exec of the program to the moment its first window's first frame has been painted and",
+        "handed to the X server. The start is read in the child itself just before exec; the end is",
+        "printed by a probe that both programs install on their application object: it watches for the",
+        "first paint event of an exposed top-level window and reads the clock from a call queued there,",
+        "which runs once the whole frame (the window and every child) has been painted and flushed. The",
+        "game is started exactly as its program file does (`forms::qt::run` with the three screens); the",
+        f"two programs run in {s['pairs']} pairs, in turn, each pair changing which goes first, after warm-up runs.",
+        "",
+        _table(["", "Game (main menu)", "Baseline (one QLabel)", "Ratio of medians"], [
+            ("Exec to first frame, median (min to max)", _ms(s["game_ms"]), _ms(s["baseline_ms"]), f"{s['ratio']:.3f}"),
+            ("Whole process, exec to exit, median", _ms(s["whole_game_ms"]), _ms(s["whole_baseline_ms"]),
+             f"{s['whole_ratio']:.3f}"),
+        ]),
+        "",
+        f"Median of the pair-by-pair ratios: {s['pair_ratio_median']:.3f}.",
+        "",
+        "## Memory",
+        "",
+        "Peak resident memory (VmHWM) read by the process itself: the game after the main menu, the lab,",
+        "the main menu again and the battle have each been shown by clicks on their buttons; the baseline",
+        f"after its first frame; both 200 ms after the last frame. Medians of {m['pairs']} runs each.",
+        "",
+        _table(["Stage", "Peak resident memory"],
+               [(f"game, after {stage}" if stage != "end" else "game, at the end", _mb(kb))
+                for stage, kb in m["game_kb"].items()] + [("baseline", _mb(m["baseline_kb"]))]),
+        "",
+        f"The pictures, decoded at 4 bytes a pixel (1x files) and counted once each: every picture the "
+        f"three designs hold, the lab's 31 mutants included, {m['pictures']['designed_bytes']:,} bytes; those on "
+        f"the screens at the moment of reading, {m['pictures']['shown_bytes']:,} bytes "
+        f"({len(m['pictures']['shown'])} pictures). Budget: 1.10 x (baseline + every picture) = "
+        f"{_mb(m['budget_kb'])}. Tighter readings: 1.10 x (baseline + the pictures on the screens) = "
+        f"{_mb(m['shown_budget_kb'])}; baseline + 1.10 x every picture = {_mb(m['strict_budget_kb'])}. "
+        f"The game's peak is {_mb(m['excess_kb'])} above the baseline.",
+        "",
+        "Where the resident memory is, from /proc/PID/smaps of the idle processes (the game after all three",
+        "screens, resting on the battle):",
+        "",
+        _table(["Kind", "Game", "Baseline", "Difference"],
+               [(kind, f"{g} kB", f"{b} kB", f"{g - b:+} kB") for kind, g, b in f["resident"]]),
+        "",
+        "## Tick cadence",
+        "",
+        f"The real battle on the real event loop for {c['run_s']:.0f} s: a stone dragged onto the catapult",
+        "with the pointer, \"Огонь!\" pressed with a hit queued (`randomSource().queue(0.5f)`), then",
+        "\"Ход врага\" with a miss queued, over and over; \"Главное меню\" and \"Стрельба\" put the counters",
+        "back before a hit could end the battle. A tick is seen as the move of the flying picture (`Image11`,",
+        "`Image14`) in its widget's move events; the first interval of a shot counts from the release of",
+        "its button, which enables the timer.",
+        "",
+        f"{c['flights']} shots, {c['ticks']} ticks; shots whose tick count differs from what their start place "
+        f"calls for: {c['wrong_count']}.",
+        "",
+        _table(["Interval between ticks", "ms"], [(k, f"{v:.3f}") for k, v in c["interval_ms"].items()]),
+        "",
+        _table(["Lateness of a tick against its schedule (enable + k x 25 ms)", "ms"],
+               [(k.replace("_", " "), f"{v:.3f}") for k, v in c["lateness_ms"].items()]),
+        "",
+        f"Least-squares trend of the lateness over the run: {c['slope_ms_per_min']:+.4f} ms a minute. "
+        f"Shot durations against n x 25 ms: median {c['flight_error_ms']['median']:+.3f} ms, worst "
+        f"{c['flight_error_ms']['max']:+.3f} ms. The {c['stone_22']['count']} stone flights of 22 ticks took "
+        f"{c['stone_22']['min']:.2f} to {c['stone_22']['max']:.2f} ms (median {c['stone_22']['median']:.2f}).",
+        "",
+        "## Work per tick",
+        "",
+        "CPU time of the whole process (every thread) from one tick's move to the next, over the same run:",
+        "between ticks the process sleeps, so this is the tick, its repaint and the event loop's own cost.",
+        "The main thread alone is shown beside it.",
+        "",
+        _table(["CPU per tick", "Whole process", "Main thread"], [
+            ("median", f"{w['cpu_ms']['median']:.3f} ms", f"{w['thread_cpu_ms']['median']:.3f} ms"),
+            ("mean", f"{w['cpu_ms']['mean']:.3f} ms", f"{w['thread_cpu_ms']['mean']:.3f} ms"),
+            ("99th percentile", f"{w['cpu_ms']['p99']:.3f} ms", f"{w['thread_cpu_ms']['p99']:.3f} ms"),
+        ]),
+        "",
+        f"Painted area per tick, against the battle window's {w['window_px']:,} pixels: \"changed\" is the union of",
+        "every paint event's region in the window, \"painted\" their sum over widgets (a pixel painted by",
+        "the window and by a picture above it counts twice).",
+        "",
+        _table(["Tick", "Ticks", "Changed, median (max)", "Painted, median (max)"],
+               [(place, a["count"],
+                 f"{a['changed']['median']:,} px = {a['changed']['median_pct']:.2f} % ({a['changed']['max']:,} px)",
+                 f"{a['painted']['median']:,} px ({a['painted']['max']:,} px)")
+                for place, a in w["areas"].items()]),
+        "",
+        "A shot's first tick also swaps the loaded catapult for the thrown one, and its last tick puts",
+        "the empty catapult back (and may change the robot's damage stage); the ticks between move the",
+        "picture alone.",
+        "",
+        "## Idle",
+        "",
+        "Each screen in a process of its own (and the baseline), with no timer enabled, left alone for",
+        "the time given after a one-second settle: the context switches of every thread (voluntary and",
+        "not, from /proc/PID/task/*/status) and their time on the CPU (schedstat, in ns).",
+        "",
+        _table(["Process", "Threads", "Wake-ups", "CPU"],
+               [(name, len(r["threads"]), r["switches"], f"{r['cpu_ns'] / 1e6:.3f} ms ({r['ticks']} clock ticks)")
+                for name, r in i["runs"].items()]),
+        "",
+        "## Headless speed",
+        "",
+        f"`zorgaly-scenario` on a generated battle ({h['lines']:,} lines: {h['inputs']:,} clicks and drags, "
+        f"{h['ticks']:,} ticks, every flight checked where it comes to rest; verdict \"{h['verdict']}\"): median of "
+        f"{h['runs']} runs {h['long_s']:.3f} s, of which {h['start_s'] * 1000:.1f} ms is the runner starting on a "
+        f"one-line scenario. Net: {h['ticks_per_s']:,.0f} ticks/s, {h['inputs_per_s']:,.0f} clicks and drags/s "
+        f"(the battle played {h['game_time_ratio']:,.0f} times faster than real time).",
+        "",
+        f"`zorgaly-monkey --seed 1 --events {h['monkey_events']}`: {h['monkey_rate']:,} events/s (median of "
+        f"{len(h['monkey_rates'])} runs: {', '.join(f'{r:,}' for r in h['monkey_rates'])}).",
+        "",
+    ]
+    if findings:
+        out += ["## Findings", "", findings.strip(), ""]
+    Path(path).write_text("\n".join(out))

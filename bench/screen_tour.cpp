@@ -1,0 +1,103 @@
+#include "screen_tour.h"
+
+#include "frames.h"
+
+#include "forms_runtime/qt/pointer_input.h"
+
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace bench {
+
+namespace {
+struct ScreenButtons {
+    std::string_view form;
+    std::string_view fromMenu;    // the main menu's button that shows it
+    std::string_view backToMenu;  // its own "Главное меню"
+};
+
+constexpr ScreenButtons kScreens[] = {
+    {"Form2", "Command1", "Command4"},  // "Создание МУТАНТА", the lab
+    {"Form3", "Command3", "Command6"},  // "Стрельба", the battle
+};
+
+const ScreenButtons& buttonsOf(std::string_view form)
+{
+    for (const ScreenButtons& s : kScreens)
+        if (s.form == form) return s;
+    std::fprintf(stderr, "bench: no way to screen %.*s\n", static_cast<int>(form.size()), form.data());
+    std::exit(2);
+}
+
+QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+[[noreturn]] void missing(const char* what, std::string_view name)
+{
+    std::fprintf(stderr, "bench: no %s %.*s on the screen\n", what, static_cast<int>(name.size()), name.data());
+    std::exit(3);
+}
+}  // namespace
+
+QWidget& formWindow(std::string_view form)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == toQString(form)) return *w;
+    missing("window", form);
+}
+
+QWidget& controlWidget(std::string_view form, std::string_view control)
+{
+    auto* widget = formWindow(form).findChild<QWidget*>(toQString(control));
+    if (!widget) missing("control", control);
+    return *widget;
+}
+
+QWidget& shownControl(std::string_view form, std::string_view control)
+{
+    QWidget& widget = controlWidget(form, control);
+    if (!widget.isVisible()) missing("shown control", control);
+    return widget;
+}
+
+void click(std::string_view form, std::string_view control)
+{
+    QWidget& target = shownControl(form, control);
+    forms::qt::clickAt(*target.window(), forms::qt::centreInWindow(target));
+}
+
+void drag(std::string_view form, std::string_view source, std::string_view target)
+{
+    QWidget& from = shownControl(form, source);
+    QWidget& to = shownControl(form, target);
+    forms::qt::dragBetween(*from.window(), forms::qt::centreInWindow(from), forms::qt::centreInWindow(to));
+}
+
+void reachScreen(std::string_view form)
+{
+    if (form == "Form1") return;
+    click("Form1", buttonsOf(form).fromMenu);
+    waitForFrame(formWindow(form));
+}
+
+void backToMenu(std::string_view form)
+{
+    click(form, buttonsOf(form).backToMenu);
+    waitForFrame(formWindow("Form1"));
+}
+
+void tourScreens(const std::function<void(std::string_view form)>& onScreen)
+{
+    onScreen("Form1");
+    reachScreen("Form2");
+    onScreen("Form2");
+    backToMenu("Form2");
+    reachScreen("Form3");
+    onScreen("Form3");
+}
+
+}  // namespace bench
