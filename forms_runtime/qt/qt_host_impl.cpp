@@ -1,18 +1,40 @@
 #include "forms_runtime/qt/qt_host_impl.h"
 
+#include "forms_runtime/errors.h"
 #include "forms_runtime/program.h"
 #include "forms_runtime/qt/conversions.h"
 #include "forms_runtime/qt/control_widgets.h"
 #include "forms_runtime/qt/form_window.h"
+#include "forms_runtime/qt/pictures.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPushButton>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 namespace forms::qt {
+
+namespace {
+// Windows open on the primary screen, so its pictures are the ones to decode ahead.
+qreal primaryPixelRatio()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+// Counts an open message box however the box is left.
+struct OpenBox {
+    explicit OpenBox(int& open) : open_(open) { ++open_; }
+    ~OpenBox() { --open_; }
+    OpenBox(const OpenBox&) = delete;
+    OpenBox& operator=(const OpenBox&) = delete;
+    int& open_;
+};
+}  // namespace
 
 QtHost::QtHost() : clock_([this](double now) { tick(now); }) {}
 
@@ -62,9 +84,11 @@ QWidget* QtHost::visibleWindow() const
     return nullptr;
 }
 
+bool QtHost::clockHeld() const { return !program_ || program_->modal() || messagesOpen_ > 0; }
+
 void QtHost::catchUpClock()
 {
-    if (program_ && !program_->modal()) program_->advanceTo(clock_.now(), true);
+    if (!clockHeld()) program_->advanceTo(clock_.now(), true);
 }
 
 void QtHost::press(Form& form, QPointF at)
@@ -98,7 +122,16 @@ void QtHost::systemClosed(Form&)
     if (program_ && !program_->ended()) program_->endNow();
 }
 
-void QtHost::formCreated(Form& form) { windows_[&form] = std::make_unique<FormWindow>(*this, form); }
+void QtHost::formCreated(Form& form)
+{
+    // Every picture of the screen is decoded before any widget of it exists. A picture that
+    // cannot be shown stops the program here with its name, by the runtime's own report of a
+    // failing call, rather than as a blank or half-drawn screen; the error also unwinds the
+    // screen's Load and whatever handler was showing it.
+    QString broken = preloadFormPictures(form.design(), primaryPixelRatio());
+    if (!broken.isEmpty()) throw RuntimeError(broken.toStdString());
+    windows_[&form] = std::make_unique<FormWindow>(*this, form);
+}
 
 void QtHost::formVisibilityChanged(Form& form)
 {
@@ -114,6 +147,9 @@ void QtHost::controlChanged(Control& control, Property property)
 
 void QtHost::showMessage(std::string_view caption, std::string_view text)
 {
+    // The runtime's error report comes here without going through the core's message box,
+    // so the host holds the clock itself: no tick may run in the box's event loop.
+    OpenBox open(messagesOpen_);
     QMessageBox box(QMessageBox::NoIcon, toQString(caption), toQString(text), QMessageBox::Ok, visibleWindow());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
@@ -154,13 +190,13 @@ void QtHost::dragEnded()
 void QtHost::timersChanged()
 {
     // While a message box is open no tick may run; showMessage arms the clock again.
-    if (!program_ || program_->modal()) return;
+    if (clockHeld()) return;
     clock_.wakeAt(program_->nextTimerDue());
 }
 
 void QtHost::tick(double now)
 {
-    if (!program_ || program_->modal()) return;
+    if (clockHeld()) return;
     program_->advanceTo(now, true);
 }
 

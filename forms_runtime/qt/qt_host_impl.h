@@ -79,6 +79,8 @@ public:
 private:
     FormWindow* windowOf(const Form& form) const;
     QWidget* visibleWindow() const;
+    // No tick runs while a message box is open, the core's or the runtime's error report.
+    bool clockHeld() const;
     // Brings the core's clock up to now before input, so that a timer enabled by the input
     // counts its interval from this moment.
     void catchUpClock();
@@ -90,6 +92,7 @@ private:
     FormWindow* dragWindow_ = nullptr;
     std::function<void(QMessageBox&)> messageWatcher_;
     bool quitWhenEnded_ = false;
+    int messagesOpen_ = 0;
 };
 
 }  // namespace forms::qt

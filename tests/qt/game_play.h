@@ -1,0 +1,88 @@
+#pragma once
+// The game's own three screens in the Qt host, played through each window's event delivery:
+// drags with the button held all the way, waits on the real clock, and message boxes noted
+// and closed as soon as they are on the screen.
+
+#include "test_program.h"
+
+#include "app/main_menu.h"
+#include "battle/battle_screen.h"
+#include "lab/lab_screen.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct ShownMessage {
+    QString caption, text;
+    QMessageBox::StandardButtons buttons;
+    int buttonCount = 0;
+};
+
+struct GameProgram : TestProgram {
+    GameProgram() : TestProgram({app::mainMenuScreen(), lab::labScreen(), battle::battleScreen()}, "Form1")
+    {
+        host.setMessageWatcher([this](QMessageBox& box) {
+            messages.push_back({box.windowTitle(), box.text(), box.standardButtons(), int(box.buttons().size())});
+            if (onMessage) onMessage(box);
+            box.accept();
+        });
+    }
+
+    forms::Form& form(std::string_view name)
+    {
+        forms::Form* f = program.findForm(name);
+        if (!f) qFatal("form %.*s not created", int(name.size()), name.data());
+        return *f;
+    }
+
+    // A click on a button of the main menu, the way to each game.
+    void openFromMenu(std::string_view button) { clickAt(window("Form1"), centreOf(widget("Form1", button))); }
+
+    void click(std::string_view formName, std::string_view control)
+    {
+        clickAt(window(formName), centreOf(widget(formName, control)));
+    }
+
+    // Press on one control, move with the button held in steps, release over another place.
+    void drag(std::string_view formName, std::string_view source, QPoint to)
+    {
+        QWidget& w = window(formName);
+        QPoint from = centreOf(widget(formName, source));
+        pressAt(w, from);
+        constexpr int kSteps = 6;
+        for (int i = 1; i <= kSteps; ++i) moveHeldTo(w, from + (to - from) * i / kSteps);
+        releaseAt(w, to);
+    }
+    void drag(std::string_view formName, std::string_view source, std::string_view target)
+    {
+        drag(formName, source, centreOf(widget(formName, target)));
+    }
+
+    std::vector<ShownMessage> messages;
+    // Runs while a box is open, before it is closed: what the screen shows behind it.
+    std::function<void(QMessageBox&)> onMessage;
+};
+
+// Runs the event loop until `done` holds, looking every millisecond; false on time-out. The
+// real clock sets the pace of the ticks, not this loop.
+inline bool waitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    if (done()) return true;
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done()) loop.quit();
+    });
+    look.start(1);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
+}
+
+inline std::string caption(const forms::Form& form, std::string_view label) { return form.label(label).caption(); }

@@ -1,0 +1,226 @@
+// A long seeded session of random real events on the Qt host: presses, held moves and
+// releases anywhere on the shown window, clicks on its controls, drags of its pictures, Tab,
+// Return, Enter and Space, and pauses in which the real clock ticks. Message boxes are
+// closed as they open and screens switch as they come; when the game ends a fresh program
+// starts. After every event the game's invariants hold and every widget mirrors its control.
+//
+// ZORGALY_QT_SESSION_SEED, _EVENTS and _SECONDS change the seed and the bounds. The seed
+// replays the same events; the real clock's timing around them varies from run to run.
+
+#include "game_play.h"
+
+#include "forms_runtime/qt/conversions.h"
+#include "tools/monkey/invariants.h"
+
+#include <QElapsedTimer>
+
+#include <cstdlib>
+#include <deque>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// "Выход" on the lab and on the battle screen.
+bool endsTheGame(const forms::Control& control)
+{
+    std::string_view form = control.form().name();
+    return (form == "Form2" && control.name() == "Label7") || (form == "Form3" && control.name() == "Command7");
+}
+
+long setting(const char* name, long fallback)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? std::strtol(value, nullptr, 10) : fallback;
+}
+
+std::optional<std::string> hostDisagrees(GameProgram& game)
+{
+    int windowsShown = 0;
+    for (std::string_view name : game.program.formNames()) {
+        forms::Form* form = game.program.findForm(name);
+        if (!form) continue;
+        QWidget& window = game.window(name);
+        if (window.isVisible()) ++windowsShown;
+        if (window.isVisible() != (form->visible() && !game.program.ended()))
+            return std::string(name) + ": the window's visibility is not the form's";
+        for (const auto& control : form->controls()) {
+            QWidget* widget = game.host.widget(name, control->name());
+            if (!widget) continue;
+            std::string what = std::string(name) + "." + control->name();
+            if (widget->isHidden() == control->visible()) return what + ": the widget's Visible is not the control's";
+            if (control->kind() == forms::ControlKind::Image &&
+                widget->pos() != QPoint(forms::qt::toPixels(control->left()), forms::qt::toPixels(control->top())))
+                return what + ": the widget is not where the picture is";
+        }
+    }
+    if (windowsShown > 1) return std::to_string(windowsShown) + " windows are shown";
+    return std::nullopt;
+}
+
+class Session {
+public:
+    Session(GameProgram& game, std::mt19937& random) : game_(game), random_(random) {}
+
+    // One random event on the shown window; its description.
+    QString play()
+    {
+        std::string_view formName = shownForm();
+        QWidget& window = game_.window(formName);
+        switch (pick({32, 20, 18, 15, 15})) {
+        case 0: {
+            // The ways out are taken less often, so that battles have time to develop.
+            bool mayLeave = number(0, 3) == 0;
+            forms::Control* control = anyShown(formName, [&](const forms::Control& c) {
+                return c.takesMouse() && (mayLeave || !endsTheGame(c));
+            });
+            if (!control) return wait();
+            QPoint at = inside(*control);
+            clickAt(window, at);
+            return QStringLiteral("click %1 at %2,%3").arg(name(*control)).arg(at.x()).arg(at.y());
+        }
+        case 1: {
+            auto isPicture = [](const forms::Control& c) { return c.kind() == forms::ControlKind::Image; };
+            forms::Control* picture = anyShown(formName, isPicture);
+            if (!picture) return wait();
+            forms::Control* target = anyShown(formName, [](const forms::Control&) { return true; });
+            QPoint to = target && coin() ? centreOf(*game_.host.widget(formName, target->name())) : somewhere(window);
+            game_.drag(formName, picture->name(), to);
+            return QStringLiteral("drag %1 to %2,%3").arg(name(*picture)).arg(to.x()).arg(to.y());
+        }
+        case 2: {
+            QPoint from = somewhere(window), to = somewhere(window);
+            pressAt(window, from);
+            int moves = number(0, 4);
+            for (int i = 0; i < moves && game_.host.window(formName)->isVisible(); ++i) moveHeldTo(window, somewhere(window));
+            releaseAt(window, to);
+            return QStringLiteral("press %1,%2, %3 moves, release %4,%5")
+                .arg(from.x()).arg(from.y()).arg(moves).arg(to.x()).arg(to.y());
+        }
+        case 3: {
+            struct Key {
+                Qt::Key key;
+                Qt::KeyboardModifiers modifiers;
+                const char* name;
+            };
+            static const Key kKeys[] = {{Qt::Key_Tab, Qt::NoModifier, "Tab"},
+                                        {Qt::Key_Tab, Qt::ShiftModifier, "Shift+Tab"},
+                                        {Qt::Key_Return, Qt::NoModifier, "Return"},
+                                        {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
+                                        {Qt::Key_Space, Qt::NoModifier, "Space"}};
+            const Key& key = kKeys[number(0, int(std::size(kKeys)) - 1)];
+            QTest::keyClick(window.windowHandle(), key.key, key.modifiers);
+            return QStringLiteral("key %1").arg(QLatin1String(key.name));
+        }
+        default: return wait();
+        }
+    }
+
+private:
+    std::string_view shownForm() const
+    {
+        for (std::string_view name : game_.program.formNames())
+            if (forms::Form* form = game_.program.findForm(name); form && form->visible()) return name;
+        qFatal("no screen is shown");
+    }
+
+    // The event loop runs for exactly this long; QTest::qWait would sleep in steps of 10 ms.
+    QString wait()
+    {
+        int ms = number(1, 40);
+        QEventLoop loop;
+        QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+        return QStringLiteral("wait %1 ms").arg(ms);
+    }
+
+    template <class Wanted>
+    forms::Control* anyShown(std::string_view formName, Wanted wanted)
+    {
+        std::vector<forms::Control*> found;
+        for (const auto& control : game_.form(formName).controls())
+            if (control->shown() && wanted(*control) && game_.host.widget(formName, control->name()))
+                found.push_back(control.get());
+        return found.empty() ? nullptr : found[size_t(number(0, int(found.size()) - 1))];
+    }
+
+    // A random place on the control, in its window's client area.
+    QPoint inside(const forms::Control& control)
+    {
+        QWidget& widget = *game_.host.widget(control.form().name(), control.name());
+        QPoint local(number(0, std::max(0, widget.width() - 1)), number(0, std::max(0, widget.height() - 1)));
+        return widget.mapTo(widget.window(), local);
+    }
+
+    QPoint somewhere(const QWidget& window) { return {number(0, window.width() - 1), number(0, window.height() - 1)}; }
+
+    static QString name(const forms::Control& control)
+    {
+        return QString::fromUtf8(control.form().name().data(), qsizetype(control.form().name().size())) + "." +
+               QString::fromStdString(control.name());
+    }
+
+    int number(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    bool coin() { return number(0, 1) == 1; }
+    int pick(std::initializer_list<int> weights)
+    {
+        return int(std::discrete_distribution<int>(weights.begin(), weights.end())(random_));
+    }
+
+    GameProgram& game_;
+    std::mt19937& random_;
+};
+
+}  // namespace
+
+class QtRandomSessionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomRealEventsKeepTheGameAndTheHostSound()
+    {
+        const auto seed = static_cast<std::uint32_t>(setting("ZORGALY_QT_SESSION_SEED", 20251222));
+        const long events = setting("ZORGALY_QT_SESSION_EVENTS", 4000);
+        const long seconds = setting("ZORGALY_QT_SESSION_SECONDS", 20);
+        std::mt19937 random(seed);
+        QElapsedTimer elapsed;
+        elapsed.start();
+
+        long played = 0, sessions = 0, endings = 0, messages = 0;
+        std::deque<QString> recent;
+        while (played < events && elapsed.elapsed() < seconds * 1000) {
+            GameProgram game;
+            // The game's draws are seeded too, so that the seed replays the whole session.
+            game.program.randomSource().pin(seed + std::uint32_t(sessions));
+            Session session(game, random);
+            monkey::Invariants invariants;
+            ++sessions;
+            while (!game.program.ended() && played < events && elapsed.elapsed() < seconds * 1000) {
+                recent.push_back(session.play());
+                if (recent.size() > 12) recent.pop_front();
+                ++played;
+                QCoreApplication::processEvents();
+                std::optional<std::string> broken = invariants.check(game.program);
+                if (!broken) broken = hostDisagrees(game);
+                if (broken) {
+                    QString last;
+                    for (const QString& event : recent) last += "\n    " + event;
+                    QFAIL(qPrintable(QStringLiteral("seed %1, session %2, event %3: %4\n  the last events:%5")
+                                         .arg(seed).arg(sessions).arg(played)
+                                         .arg(QString::fromStdString(*broken), last)));
+                }
+            }
+            if (game.program.ended()) ++endings;
+            messages += long(game.messages.size());
+        }
+        double s = double(elapsed.elapsed()) / 1000;
+        qInfo("seed %u: %ld events in %ld sessions (%ld ended by the game), %ld message boxes, %.1f s, %.0f events/s",
+              seed, played, sessions, endings, messages, s, double(played) / s);
+        QVERIFY(played >= std::min(events, 1000L));
+    }
+};
+
+QTEST_MAIN(QtRandomSessionTest)
+#include "qt_random_session_test.moc"
