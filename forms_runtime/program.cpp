@@ -89,20 +89,22 @@ void Program::setFormVisible(std::string_view name, bool visible)
 void Program::dispatch(const std::function<void()>& event)
 {
     if (ended_) return;
-    ++dispatchDepth_;
     try {
         event();
     } catch (const ProgramEnded&) {
     } catch (const RuntimeError& error) {
         // The runtime's own report, then the end: no handler of the game catches errors.
         if (!ended_) {
+            failed_ = true;
             std::string text = "Ошибка выполнения: ";
             text += error.what();
-            host_.showMessage(kApplicationTitle, text);
+            {
+                ModalScope scope(modal_);  // the report is a message box like any other
+                host_.showMessage(kApplicationTitle, text);
+            }
             endNow();
         }
     }
-    --dispatchDepth_;
 }
 
 void Program::press(Form& form, Twips x, Twips y)

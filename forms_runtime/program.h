@@ -74,6 +74,8 @@ public:
     // The same from outside a handler (the system closed a window).
     void endNow();
     bool ended() const { return ended_; }
+    // Ended by a runtime error, which the runtime reported.
+    bool failed() const { return failed_; }
 
     // Runs an event from the host: nothing runs after the end, the end unwinds the
     // handler, and a runtime error is reported and ends the program.
@@ -98,7 +100,7 @@ private:
     double now_ = 0;
     int modal_ = 0;
     bool ended_ = false;
-    int dispatchDepth_ = 0;
+    bool failed_ = false;
     Image* dragSource_ = nullptr;
     Control* pressed_ = nullptr;
 };

@@ -64,8 +64,9 @@ int run(int argc, char** argv, const Application& application)
     host.attach(program);
     if (application.registerForms) application.registerForms(program);
     program.start(application.firstForm);
-    if (program.ended()) return 0;
-    return QApplication::exec();
+    if (!program.ended()) QApplication::exec();
+    // A program stopped by a runtime error has reported it; the exit status says so too.
+    return program.failed() ? 1 : 0;
 }
 
 }  // namespace forms::qt

@@ -111,6 +111,7 @@ TEST_F(Ending, NothingRunsAfterTheEnd)
     EXPECT_EQ(status->caption(), "");
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(host.messages()[0].caption, "Зоргалы (Tyldo game)");
+    EXPECT_FALSE(program.failed());
 
     program.advanceTo(1000);
     clickAt(*form, 250, 50);
@@ -125,6 +126,7 @@ TEST_F(Ending, ARuntimeErrorIsReportedAndEndsTheProgram)
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_TRUE(host.messages()[0].text.starts_with("Ошибка выполнения"));
     EXPECT_EQ(status->caption(), "");
+    EXPECT_TRUE(program.failed());
 }
 
 TEST_F(Ending, ShowingAFormCreatesItOnceAndRunsItsLoadFirst)

@@ -2,6 +2,8 @@
 
 #include "core_fixture.h"
 
+#include "forms_runtime/errors.h"
+
 #include <string>
 #include <vector>
 
@@ -99,6 +101,12 @@ TEST_F(Timers, NoTickRunsWhileAMessageBoxIsOpen)
     EXPECT_FALSE(boxed.modal());
     boxed.advanceTo(25);
     EXPECT_EQ(ticks, 1);
+
+    // The runtime's own error report is a message box too.
+    f.onClick("Button", [] { throw forms::RuntimeError("broken"); });
+    boxed.click(f.control("Button"));
+    EXPECT_EQ(ticks, 1);
+    EXPECT_TRUE(boxed.ended());
 }
 
 TEST_F(Timers, CatchingUpTicksOnceInsteadOfReplayingMissedTicks)
