@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors, and runs every test:
 # unit, Qt host, scenario, install and end-to-end tests (ctest), then the game under
-# AddressSanitizer and UndefinedBehaviorSanitizer with the monkey player, a short fuzzing
-# run of the scenario runner, and the static checks.
+# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer with the monkey player,
+# the leak check of full battles, a short fuzzing run of the scenario runner, and the
+# static checks.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -11,6 +12,8 @@ ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)"
 
 echo "== sanitizers =="
 scripts/sanitize.sh "${MONKEY_EVENTS:-200000}"
+echo "== leaks =="
+LEAK_BUILD_DIR=build-asan scripts/leak-check.sh
 echo "== fuzzing =="
 scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
 echo "== static checks =="
