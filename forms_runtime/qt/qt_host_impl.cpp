@@ -26,14 +26,6 @@ qreal primaryPixelRatio()
     return screen ? screen->devicePixelRatio() : 1.0;
 }
 
-// Counts an open message box however the box is left.
-struct OpenBox {
-    explicit OpenBox(int& open) : open_(open) { ++open_; }
-    ~OpenBox() { --open_; }
-    OpenBox(const OpenBox&) = delete;
-    OpenBox& operator=(const OpenBox&) = delete;
-    int& open_;
-};
 }  // namespace
 
 QtHost::QtHost() : clock_([this](double now) { tick(now); }) {}
@@ -84,7 +76,8 @@ QWidget* QtHost::visibleWindow() const
     return nullptr;
 }
 
-bool QtHost::clockHeld() const { return !program_ || program_->modal() || messagesOpen_ > 0; }
+// Every message box, the runtime's error report too, holds the core's clock.
+bool QtHost::clockHeld() const { return !program_ || program_->modal(); }
 
 void QtHost::catchUpClock()
 {
@@ -147,9 +140,6 @@ void QtHost::controlChanged(Control& control, Property property)
 
 void QtHost::showMessage(std::string_view caption, std::string_view text)
 {
-    // The runtime's error report comes here without going through the core's message box,
-    // so the host holds the clock itself: no tick may run in the box's event loop.
-    OpenBox open(messagesOpen_);
     QMessageBox box(QMessageBox::NoIcon, toQString(caption), toQString(text), QMessageBox::Ok, visibleWindow());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

@@ -92,7 +92,6 @@ private:
     FormWindow* dragWindow_ = nullptr;
     std::function<void(QMessageBox&)> messageWatcher_;
     bool quitWhenEnded_ = false;
-    int messagesOpen_ = 0;
 };
 
 }  // namespace forms::qt
