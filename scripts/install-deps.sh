@@ -8,7 +8,7 @@ packages=(
   # fonts standing in for the faces the screens name, with Cyrillic letters
   fonts-comfortaa fonts-liberation2 fontconfig
   # running and testing the real window without a display
-  xvfb xauth xdotool x11-utils imagemagick python3-pil
+  xvfb xauth xdotool x11-utils imagemagick python3-pil dbus-daemon
   # checking what the desktop reads from an install
   desktop-file-utils appstream file
   # sanitizers, the fuzzer and static checks
