@@ -17,7 +17,7 @@ struct Application {
     std::string_view displayName = "Зоргалы";
     std::string_view version = "1.00";
     std::string_view desktopFileName = "zorgaly";   // the desktop entry, for the window's icon
-    std::string_view icon = ":/icon/zorgaly-32.png";
+    std::string_view icon = ":/icon/zorgaly-32-256c.png";  // 32 x 32 in 256 colours
 };
 
 // Creates the application, shows the first form and runs until the program ends.
