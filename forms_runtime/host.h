@@ -5,6 +5,7 @@
 #include "forms_runtime/types.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace forms {
@@ -35,6 +36,10 @@ public:
 
     // A value from the clock to seed random numbers with.
     virtual std::uint32_t clockSeed() = 0;
+
+    // The host's clock in milliseconds, for a host whose time runs by itself; a host that
+    // advances the program's clock by hand has none.
+    virtual std::optional<double> clockNow() { return std::nullopt; }
 };
 
 }  // namespace forms

@@ -200,8 +200,13 @@ void Program::advanceTo(double now, bool catchUp)
 
 void Program::messageBox(std::string_view text)
 {
-    ModalScope scope(modal_);
-    host_.showMessage(kApplicationTitle, text);
+    {
+        ModalScope scope(modal_);
+        host_.showMessage(kApplicationTitle, text);
+    }
+    // Time went on while the box was open, though no tick ran: a timer the handler enables
+    // next must wait its whole interval from now, not from before the box.
+    if (auto now = host_.clockNow(); now && *now > now_) now_ = *now;
 }
 
 void Program::end()

@@ -75,6 +75,7 @@ public:
     void timersChanged() override;
     void programEnded() override;
     std::uint32_t clockSeed() override;
+    std::optional<double> clockNow() override { return clock_.now(); }
 
 private:
     FormWindow* windowOf(const Form& form) const;

@@ -109,6 +109,35 @@ TEST_F(Timers, NoTickRunsWhileAMessageBoxIsOpen)
     EXPECT_TRUE(boxed.ended());
 }
 
+TEST_F(Timers, ATimerEnabledAfterAMessageBoxWaitsItsWholeIntervalFromTheBoxClosing)
+{
+    // A host whose clock runs by itself: the player keeps the box open for two seconds.
+    struct SlowReader : forms::HeadlessHost {
+        double clock = 0;
+        void showMessage(std::string_view caption, std::string_view text) override
+        {
+            HeadlessHost::showMessage(caption, text);
+            clock += 2000;
+        }
+        std::optional<double> clockNow() override { return clock; }
+    } readerHost;
+    forms::Program reading(readerHost);
+    reading.addForm({&kTimerForm, nullptr});
+    reading.setFormVisible("Timers", true);
+    forms::Form& f = *reading.findForm("Timers");
+    int ticks = 0;
+    f.onTimer("Timer1", [&] { ++ticks; });
+    f.onClick("Button", [&] {
+        reading.messageBox("read me");
+        f.timer("Timer1").setEnabled(true);
+    });
+    reading.click(f.control("Button"));
+    reading.advanceTo(2024, true);
+    EXPECT_EQ(ticks, 0);
+    reading.advanceTo(2025, true);
+    EXPECT_EQ(ticks, 1);
+}
+
 TEST_F(Timers, CatchingUpTicksOnceInsteadOfReplayingMissedTicks)
 {
     timer("Timer1").setEnabled(true);
