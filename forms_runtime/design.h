@@ -3,6 +3,7 @@
 
 #include "forms_runtime/types.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -58,5 +59,9 @@ struct FormDesign {
     std::span<const ControlDesign> controls{};
     std::span<const StoredPicture> pictureStore{};
 };
+
+// The picture an Image of the design holds as designed, or one of the form's stored
+// pictures; nothing for a name that is neither.
+std::optional<Picture> designedPicture(const FormDesign& design, std::string_view name);
 
 }  // namespace forms

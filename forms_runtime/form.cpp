@@ -79,14 +79,16 @@ CommandButton& Form::button(std::string_view name) const { return typed<CommandB
 Timer& Form::timer(std::string_view name) const { return typed<Timer>(name, ControlKind::Timer); }
 Frame& Form::frame(std::string_view name) const { return typed<Frame>(name, ControlKind::Frame); }
 
-std::optional<Picture> Form::designedPicture(std::string_view name) const
+std::optional<Picture> designedPicture(const FormDesign& design, std::string_view name)
 {
-    for (const ControlDesign& d : design_.controls)
+    for (const ControlDesign& d : design.controls)
         if (d.name == name && d.kind == ControlKind::Image) return Picture{d.picture};
-    for (const StoredPicture& p : design_.pictureStore)
+    for (const StoredPicture& p : design.pictureStore)
         if (p.name == name) return Picture{p.resource};
     return std::nullopt;
 }
+
+std::optional<Picture> Form::designedPicture(std::string_view name) const { return forms::designedPicture(design_, name); }
 
 void Form::onClick(std::string_view name, Handler handler)
 {

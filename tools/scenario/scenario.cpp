@@ -448,19 +448,9 @@ private:
         if (word.quoted) throw Error("Picture is none or Form.Control");
         if (word.text == "none") return Picture{};
         auto name = splitControl(word.text);
-        auto picture = designedPicture(name.form, name.control);
+        auto picture = forms::designedPicture(designOf(name.form), name.control);
         if (!picture) throw Error(word.text + " holds no picture in the designs");
         return *picture;
-    }
-
-    std::optional<Picture> designedPicture(const std::string& form, const std::string& control) const
-    {
-        const forms::FormDesign& design = designOf(form);
-        for (const auto& d : design.controls)
-            if (d.name == control && d.kind == forms::ControlKind::Image) return Picture{d.picture};
-        for (const auto& p : design.pictureStore)
-            if (p.name == control) return Picture{p.resource};
-        return std::nullopt;
     }
 
     void compare(const std::string& name, const PropertyValue& actual, const Word& word, const std::string& property)
