@@ -138,7 +138,10 @@ void ImageWidget::paintEvent(QPaintEvent*)
         painter.drawRect(inside.adjusted(0, 0, -1, -1));
         inside.adjust(1, 1, -1, -1);
     }
-    QPixmap pixmap = pixmapFor(image_.picture(), devicePixelRatioF());
+    // A stretched picture is enlarged to fill its box: drawn from the twice as large copy,
+    // it stays sharp where the ordinary one would blur.
+    qreal sourceRatio = d.stretch ? std::max<qreal>(devicePixelRatioF(), 2.0) : devicePixelRatioF();
+    QPixmap pixmap = pixmapFor(image_.picture(), sourceRatio);
     if (pixmap.isNull()) return;
     if (d.stretch) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

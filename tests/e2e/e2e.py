@@ -164,7 +164,8 @@ class Story:
 
         self.click(lab, LAB_MUTATE)
         inside = LAB_RESULT.shrunk(1)
-        expected = stretched(self.asset("lab/ninja-turtle.jpg"), (inside.width, inside.height))
+        # A stretched picture is drawn from its twice as large copy.
+        expected = stretched(self.asset("lab/ninja-turtle@2x.jpg"), (inside.width, inside.height))
         # Two pixels in from the border, where smoothing at the edges would differ.
         core = Box(2, 2, inside.width - 4, inside.height - 4)
         expected_core = expected.crop(core.crop)

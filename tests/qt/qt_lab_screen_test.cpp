@@ -136,8 +136,9 @@ private slots:
             QImage picture{QString::fromLatin1(resource)};
             return picture.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         };
-        double ninja = meanDifference(shown, scaled(":/lab/ninja-turtle.jpg"));
-        double other = meanDifference(shown, scaled(":/lab/mu-mu.jpg"));
+        // Drawn from the twice as large copy, which stays sharp when enlarged.
+        double ninja = meanDifference(shown, scaled(":/lab/ninja-turtle@2x.jpg"));
+        double other = meanDifference(shown, scaled(":/lab/mu-mu@2x.jpg"));
         qInfo("result view against the ninja turtle: %.1f, against Му-му: %.1f", ninja, other);
         QVERIFY2(ninja < 6.0, qPrintable(QString::number(ninja)));
         QVERIFY2(other > 4 * ninja, qPrintable(QString::number(other)));
