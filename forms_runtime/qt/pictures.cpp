@@ -129,15 +129,20 @@ QString preloadPicture(const Picture& picture, qreal devicePixelRatio)
 
 QString preloadFormPictures(const FormDesign& design, qreal devicePixelRatio)
 {
-    auto failure = [&](std::string_view resource) -> QString {
-        QString why = preloadPicture({resource}, devicePixelRatio);
-        if (why.isEmpty()) return {};
+    auto named = [](std::string_view resource, const QString& why) {
         return QStringLiteral("Не удалось загрузить картинку %1: %2").arg(toQString(resource), why);
     };
+    // What the controls show is decoded now and kept for drawing.
     for (const ControlDesign& control : design.controls)
-        if (QString why = failure(control.picture); !why.isEmpty()) return why;
-    for (const StoredPicture& stored : design.pictureStore)
-        if (QString why = failure(stored.resource); !why.isEmpty()) return why;
+        if (QString why = preloadPicture({control.picture}, devicePixelRatio); !why.isEmpty())
+            return named(control.picture, why);
+    // A stored picture is drawn only once a control shows it, in that control's size: it is
+    // checked now and let go, so that a store of dozens of pictures costs no memory.
+    for (const StoredPicture& stored : design.pictureStore) {
+        QString path = QStringLiteral(":/") + toQString(stored.resource);
+        if (decodedPictures().contains(path)) continue;
+        if (QString why = decode(path, 1.0).failure; !why.isEmpty()) return named(stored.resource, why);
+    }
     return {};
 }
 

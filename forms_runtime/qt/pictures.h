@@ -3,7 +3,8 @@
 // large copy next to it (":/lab/turtle@2x.jpg") for HiDPI screens.
 //
 // Every picture is decoded once and kept until the application goes: several controls show
-// the same picture, and a screen's pictures are all decoded before it is first drawn.
+// the same picture, and a screen's pictures are all decoded before it is first drawn. A
+// screen's stored pictures are checked then, and decoded for good when a control shows one.
 
 #include "forms_runtime/design.h"
 #include "forms_runtime/types.h"
@@ -25,7 +26,7 @@ QString hiDpiPath(Picture picture);
 // player's words ("файл обрезан..."), or an empty text when it can.
 QString preloadPicture(const Picture& picture, qreal devicePixelRatio);
 
-// Decodes every picture a form's design names, its controls' and its picture store's. The
+// Decodes every picture a form's controls show, and checks every picture of its store. The
 // message naming the first one that cannot be shown, or an empty text.
 QString preloadFormPictures(const FormDesign& design, qreal devicePixelRatio);
 
