@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game.
+# Installs what building and playing needs (if missing), builds the program, and starts the game.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-scripts/build.sh
-exec "${BUILD_DIR:-build}/app/zorgaly"
+BUILD_TARGET=zorgaly scripts/build.sh
+exec "${BUILD_DIR:-build}/app/zorgaly" "$@"

@@ -3,12 +3,24 @@
 # unit, Qt host, scenario, install and end-to-end tests (ctest), then the game under
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer with the monkey player,
 # the leak check of full battles, a short fuzzing run of the scenario runner, and the
-# static checks.
+# static checks. This is what CI runs.
+#
+#   ./test.sh --quick   the same build and ctest only: the loop while changing code
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
-scripts/build.sh -DZORGALY_WERROR=ON
-ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)" --timeout 600
+quick=0
+case "${1:-}" in
+  "") ;;
+  --quick) quick=1 ;;
+  *) echo "usage: $0 [--quick]" >&2; exit 2 ;;
+esac
+
+scripts/install-deps.sh --test
+scripts/build.sh -DZORGALY_WERROR=ON -DZORGALY_TESTS=ON
+ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --no-tests=error --parallel "$(nproc)" --timeout 600
+if [[ $quick -eq 1 ]]; then
+  exit 0
+fi
 
 echo "== sanitizers =="
 scripts/sanitize.sh "${MONKEY_EVENTS:-200000}"

@@ -1,19 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game needs to build, run and be tested, if missing.
+# Installs the Debian 12 packages the game needs, if missing.
+#
+#   scripts/install-deps.sh          what building and playing the game needs (./play.sh)
+#   scripts/install-deps.sh --test   that, and what the tests and tools add (./test.sh)
+#
+# A package belongs in play_packages only if building the program or running it needs it;
+# everything a test, a check or a tool needs goes in test_packages.
 set -euo pipefail
 
-packages=(
-  # build
-  cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
+play_packages=(
+  # building the program
+  cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
   # fonts standing in for the faces the screens name, with Cyrillic letters
   fonts-comfortaa fonts-liberation2 fontconfig
-  # running and testing the real window without a display
+)
+
+test_packages=(
+  # unit tests
+  libgtest-dev
+  # running and testing the real window without a display; dbus-run-session gives each
+  # real-window test a private session bus
   xvfb xauth xdotool x11-utils imagemagick python3-pil dbus-daemon
   # checking what the desktop reads from an install
   desktop-file-utils appstream file
   # sanitizers, the fuzzer and static checks
   clang libclang-rt-14-dev clang-tidy cppcheck
 )
+
+packages=("${play_packages[@]}")
+case "${1:-}" in
+  "") ;;
+  --test) packages+=("${test_packages[@]}") ;;
+  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 build="${LEAK_BUILD_DIR:-build-leak}"
 tests=(qt_battle_screen_test qt_broken_picture_test qt_random_session_test)
 
-cmake -S . -B "$build" -G Ninja -DZORGALY_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$build" -G Ninja -DZORGALY_SANITIZE=ON -DZORGALY_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --parallel --target "${tests[@]}"
 
 export QT_QPA_PLATFORM=offscreen

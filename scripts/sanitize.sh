@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 events="${1:-200000}"
 build="${SANITIZE_BUILD_DIR:-build-asan}"
-cmake -S . -B "$build" -G Ninja -DZORGALY_SANITIZE=ON -DZORGALY_WERROR=ON \
+cmake -S . -B "$build" -G Ninja -DZORGALY_SANITIZE=ON -DZORGALY_WERROR=ON -DZORGALY_TESTS=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --parallel
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
