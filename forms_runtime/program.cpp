@@ -224,6 +224,8 @@ void Program::endNow()
     host_.programEnded();
 }
 
+void Program::closeRequested(Form&) { endNow(); }
+
 void Program::controlChanged(Control& control, Property property)
 {
     // A drag whose source has just been hidden ends with no drop.

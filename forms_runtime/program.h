@@ -73,6 +73,9 @@ public:
     [[noreturn]] void end();
     // The same from outside a handler (the system closed a window).
     void endNow();
+    // The window system asks to close a form's window (its close box, Alt+F4, another
+    // program): the program ends, since no screen may run on with no window to show it.
+    void closeRequested(Form& form);
     bool ended() const { return ended_; }
     // Ended by a runtime error, which the runtime reported.
     bool failed() const { return failed_; }

@@ -110,9 +110,9 @@ void QtHost::click(Control& button)
     program_->click(button);
 }
 
-void QtHost::systemClosed(Form&)
+void QtHost::systemClosed(Form& form)
 {
-    if (program_ && !program_->ended()) program_->endNow();
+    if (program_) program_->closeRequested(form);
 }
 
 void QtHost::formCreated(Form& form)

@@ -42,4 +42,41 @@ expect_run 2 'after-end.txt:5: error: the program has ended
 expect_run 2 'missing.txt:0: error: cannot open the file
 0 passed, 1 failed' missing.txt
 
+# Blocks: a failure inside names its pass, outermost first in nested blocks; the file goes on
+# after a failed expectation, also inside a block.
+expect_run 2 'repeat.txt:15 (pass 1): expected shown Form1, got shown Form3
+repeat.txt:14 (pass 2): error: Form1 is not shown
+6 passed, 2 failed' repeat.txt
+
+expect_run 1 'repeat-nested.txt:4 (pass 1, 1): expected Form1.Label4.Caption = "ВЕРСИЯ 2.0", got "ВЕРСИЯ 1.1"
+repeat-nested.txt:4 (pass 1, 2): expected Form1.Label4.Caption = "ВЕРСИЯ 2.0", got "ВЕРСИЯ 1.1"
+repeat-nested.txt:4 (pass 2, 1): expected Form1.Label4.Caption = "ВЕРСИЯ 2.0", got "ВЕРСИЯ 1.1"
+repeat-nested.txt:4 (pass 2, 2): expected Form1.Label4.Caption = "ВЕРСИЯ 2.0", got "ВЕРСИЯ 1.1"
+5 passed, 4 failed' repeat-nested.txt
+
+# A file whose blocks do not match is refused before any line is played.
+expect_run 2 'repeat-open.txt:2: error: repeat without its end
+0 passed, 1 failed' repeat-open.txt
+expect_run 2 'repeat-stray-end.txt:4: error: end without its repeat
+0 passed, 1 failed' repeat-stray-end.txt
+expect_run 2 'repeat-nonsense.txt:1: error: repeat takes one whole number of passes, at least 1
+0 passed, 1 failed' repeat-nonsense.txt
+
+# The keyboard presses buttons only; the window system's close request ends the program.
+expect_run 0 '3 passed, 0 failed' keyboard-and-close.txt
+expect_run 2 'activate-label.txt:2: error: Form2.Label7 is not a command button
+0 passed, 1 failed' activate-label.txt
+
+# Only regular files holding at least one command are played; a line has a bounded length.
+expect_run 2 'comments-only.txt:0: error: the file holds no command
+0 passed, 1 failed' comments-only.txt
+expect_run 2 '.:0: error: not a regular file
+/dev/zero:0: error: not a regular file
+0 passed, 2 failed' . /dev/zero
+long="$(mktemp)"
+{ echo 'expect running'; printf 'expect Form1.Label4.Caption = "%05000d"\n' 0; } > "$long"
+expect_run 2 "$long:2: error: the line is longer than 4096 bytes
+0 passed, 1 failed" "$long"
+rm -f "$long"
+
 exit $fail

@@ -11,7 +11,8 @@
 #include <string_view>
 
 namespace {
-// "fuzz:LINE: expected ..." or "fuzz:LINE: error: ...", or a line that print wrote.
+// "fuzz:LINE: expected ..." or "fuzz:LINE: error: ...", inside repeated blocks with the passes
+// after the line ("fuzz:LINE (pass 2, 1): ..."), or a line that print wrote.
 bool namesItsLine(std::string_view line)
 {
     constexpr std::string_view prefix = "fuzz:";
@@ -19,7 +20,14 @@ bool namesItsLine(std::string_view line)
     size_t i = prefix.size();
     size_t digits = 0;
     while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i, ++digits;
-    return digits > 0 && line.substr(i).starts_with(": ");
+    if (digits == 0) return false;
+    std::string_view rest = line.substr(i);
+    if (rest.starts_with(" (pass ")) {
+        size_t close = rest.find(')');
+        if (close == std::string_view::npos) return false;
+        rest.remove_prefix(close + 1);
+    }
+    return rest.starts_with(": ");
 }
 }  // namespace
 

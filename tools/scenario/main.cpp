@@ -2,9 +2,38 @@
 
 #include "tools/scenario/scenario.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
+#include <system_error>
+
+namespace {
+// A file's text, or why it cannot be read as a scenario. Only regular files are read: a
+// directory has no lines, and a device or a pipe may never end.
+std::optional<std::string> readScenario(const char* path, std::string& why)
+{
+    std::error_code error;
+    auto status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::exists(status)) {
+        why = "cannot open the file";
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        why = "not a regular file";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        why = "cannot open the file";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -14,16 +43,15 @@ int main(int argc, char** argv)
     }
     scenario::Totals totals;
     for (int i = 1; i < argc; ++i) {
-        std::ifstream in(argv[i], std::ios::binary);
-        if (!in) {
-            std::cout << argv[i] << ":0: error: cannot open the file\n";
+        std::string why;
+        auto text = readScenario(argv[i], why);
+        if (!text) {
+            std::cout << argv[i] << ":0: error: " << why << '\n';
             totals.failed++;
             totals.anyError = true;
             continue;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        scenario::play(argv[i], text.str(), std::cout, totals);
+        scenario::play(argv[i], *text, std::cout, totals);
     }
     std::cout << totals.passed << " passed, " << totals.failed << " failed\n";
     return totals.exitStatus();

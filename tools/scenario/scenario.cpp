@@ -6,6 +6,7 @@
 #include "forms_runtime/numbers.h"
 #include "forms_runtime/program.h"
 #include "forms_runtime/properties.h"
+#include "tools/scenario/blocks.h"
 #include "tools/scenario/words.h"
 
 #include <cmath>
@@ -31,9 +32,10 @@ public:
     }
 
     // Plays one numbered line; false when it was an error, which stops the file.
-    bool play(std::string_view line, int number)
+    bool play(std::string_view line, int number, const std::vector<long>& passes)
     {
         line_ = number;
+        passes_ = passes;
         try {
             playLine(line);
             return true;
@@ -47,6 +49,14 @@ public:
 
     forms::Program& program() { return program_; }
 
+    // A fault found before the line is played, such as the file's shape.
+    void refuse(int number, const std::string& what)
+    {
+        line_ = number;
+        passes_.clear();
+        reportError(what);
+    }
+
 private:
     void playLine(std::string_view line)
     {
@@ -59,6 +69,8 @@ private:
         if (command == "click") return click();
         if (command == "drag") return drag();
         if (command == "press" || command == "move" || command == "release") return raw(command);
+        if (command == "activate") return activate();
+        if (command == "close") return close();
         if (command == "random") return random();
         if (command == "seed") return seed();
         if (command == "wait") return wait();
@@ -199,6 +211,25 @@ private:
         else program_.release(form, x, y);
     }
 
+    void activate()
+    {
+        arity(2);
+        requireRunning();
+        auto name = splitControl(plain(1));
+        Form& form = shownForm(name.form);
+        Control& c = control(form, name.control);
+        if (c.kind() != forms::ControlKind::CommandButton) throw Error(plain(1) + " is not a command button");
+        if (!c.shown()) throw Error(plain(1) + " is not visible");
+        program_.click(c);
+    }
+
+    void close()
+    {
+        arity(2);
+        requireRunning();
+        program_.closeRequested(shownForm(plain(1)));
+    }
+
     void random()
     {
         if (words_.size() < 2) throw Error("random needs at least one number");
@@ -242,9 +273,19 @@ private:
 
     void pass() { totals_.passed++; }
 
+    // FILE:LINE, and inside repeated blocks the pass of each, outermost first.
+    std::string where() const
+    {
+        std::string at = file_ + ':' + std::to_string(line_);
+        if (passes_.empty()) return at;
+        at += " (pass ";
+        for (size_t i = 0; i < passes_.size(); ++i) at += (i ? ", " : "") + std::to_string(passes_[i]);
+        return at + ")";
+    }
+
     void reportError(const std::string& what)
     {
-        out_ << file_ << ':' << line_ << ": error: " << what << '\n';
+        out_ << where() << ": error: " << what << '\n';
         totals_.failed++;
         totals_.anyError = true;
     }
@@ -252,7 +293,7 @@ private:
     void fail(const std::string& expected, const std::string& got)
     {
         totals_.failed++;
-        out_ << file_ << ':' << line_ << ": expected " << expected << ", got " << got << '\n';
+        out_ << where() << ": expected " << expected << ", got " << got << '\n';
     }
 
     void expect()
@@ -430,6 +471,7 @@ private:
     std::vector<Word> words_;
     size_t nextMessage_ = 0;
     int line_ = 0;
+    std::vector<long> passes_;
 };
 
 Session::Session(std::string_view file, std::ostream& out, Totals& totals)
@@ -439,11 +481,18 @@ Session::Session(std::string_view file, std::ostream& out, Totals& totals)
 
 Session::~Session() = default;
 
-bool Session::play(std::string_view line, int number)
+bool Session::play(std::string_view line, int number, const std::vector<long>& passes)
 {
     if (stopped_) return false;
-    stopped_ = !player_->play(line, number);
+    stopped_ = !player_->play(line, number, passes);
     return !stopped_;
+}
+
+void Session::refuse(int number, const std::string& what)
+{
+    if (stopped_) return;
+    player_->refuse(number, what);
+    stopped_ = true;
 }
 
 forms::Program& Session::program() { return player_->program(); }
@@ -451,12 +500,37 @@ forms::Program& Session::program() { return player_->program(); }
 void play(std::string_view file, std::string_view text, std::ostream& out, Totals& totals)
 {
     Session session(file, out, totals);
-    int number = 0;
-    for (size_t start = 0; start <= text.size();) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        if (!session.play(text.substr(start, end - start), ++number)) return;
-        start = end + 1;
+    auto read = readScript(text);
+    if (auto* error = std::get_if<ScriptError>(&read)) return session.refuse(error->line, error->what);
+    const Script& script = std::get<Script>(read);
+    if (!script.anyCommand) return session.refuse(0, "the file holds no command");
+
+    struct Pass {
+        size_t repeat;  // the index of its `repeat` step
+        long number;
+    };
+    std::vector<Pass> open;
+    std::vector<long> passes;
+    for (size_t i = 0; i < script.steps.size(); ++i) {
+        const Step& step = script.steps[i];
+        switch (step.kind) {
+        case Step::Kind::Repeat:
+            open.push_back({i, 1});
+            passes.push_back(1);
+            break;
+        case Step::Kind::End:
+            if (open.back().number < script.steps[open.back().repeat].count) {
+                passes.back() = ++open.back().number;
+                i = open.back().repeat;  // on to the first line of the block again
+            } else {
+                open.pop_back();
+                passes.pop_back();
+            }
+            break;
+        case Step::Kind::Line:
+            if (!session.play(step.text, step.line, passes)) return;
+            break;
+        }
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include <iosfwd>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace forms {
 class Program;
@@ -30,8 +32,11 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Plays one line; false once an error has stopped the scenario.
-    bool play(std::string_view line, int number);
+    // Plays one line; false once an error has stopped the scenario. Inside repeated blocks,
+    // `passes` holds the pass of each, outermost first, for what is reported.
+    bool play(std::string_view line, int number, const std::vector<long>& passes = {});
+    // Reports a fault of the file itself at a line (0: the whole file) and stops the scenario.
+    void refuse(int number, const std::string& what);
     bool stopped() const { return stopped_; }
     forms::Program& program();
 
