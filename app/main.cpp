@@ -1,7 +1,7 @@
 // Зоргалы: the program starts by showing the main menu; nothing of its own runs before.
 
 #include "app/screens.h"
-#include "forms_runtime/qt/qt_host.h"
+#include "forms_runtime/qt/application.h"
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,7 @@
 #include "battle/ammunition.h"
 
 #include "battle/counters.h"
-#include "battle/draw.h"
+#include "battle/hit_or_miss.h"
 
 #include <vector>
 

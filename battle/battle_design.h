@@ -4,7 +4,7 @@
 
 namespace battle {
 
-// Form3 as the form designer left it: the duel's window with every control at its start.
+// Form3, the duel's window with every control where it stands when the battle opens.
 extern const forms::FormDesign kForm3;
 
 }  // namespace battle

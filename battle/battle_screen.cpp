@@ -13,7 +13,8 @@
 namespace battle {
 
 namespace {
-// One line as the player has always read it, the missing blanks included.
+// One line, with no blank after some of its full stops and commas: that is how the game
+// shows it.
 constexpr std::string_view kHelpText =
     "Перекладывай заряды на катапульту, чтобы выстрелить нажимай Огонь. У тебя есть 10 очков хода."
     "Выбирая снаряды у тебя будут отниматься очки хода.Когда ты закончишь свой ход нажми на Ход врага."
@@ -36,7 +37,7 @@ void wire(forms::Form& form)
         }
         app::switchScreen(form, "Form1");
     });
-    form.onClick("Command7", [&form] { form.program().end(); });
+    form.onClick("Command7", [&form] { form.program().endAndUnwind(); });
 
     wireLoading(form);
     wireFiring(form);

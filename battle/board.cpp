@@ -68,7 +68,7 @@ void Board::refresh(bool withVictoryTest) const
         lastStage_.setVisible(false);
         enemyWreck_.setVisible(true);
         program_.messageBox("Ты победил!");
-        program_.end();
+        program_.endAndUnwind();
     }
 }
 
@@ -78,7 +78,7 @@ void Board::testDefeat() const
     emptyCatapult_.setVisible(false);
     brokenCatapult_.setVisible(true);
     program_.messageBox("Тебя разгромили!");
-    program_.end();
+    program_.endAndUnwind();
 }
 
 }  // namespace battle

@@ -1,7 +1,7 @@
 #include "battle/enemy_turn.h"
 
 #include "battle/counters.h"
-#include "battle/draw.h"
+#include "battle/hit_or_miss.h"
 
 namespace battle {
 

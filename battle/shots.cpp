@@ -49,21 +49,12 @@ void land(const Flight& f)
 {
     // Back by a fixed offset, never to a fixed place: the next shot starts from here.
     moveBy(f.picture, f.shot.back);
-    switch (f.shot.landing) {
-    case Landing::Catapult:
+    f.timer.setEnabled(false);
+    f.picture.setVisible(false);
+    // The player's catapult is ready again.
+    if (f.loadedCatapult) {
         f.thrownCatapult.setVisible(false);
-        f.timer.setEnabled(false);
         f.emptyCatapult.setVisible(true);
-        f.picture.setVisible(false);
-        break;
-    case Landing::StopThenHide:
-        f.timer.setEnabled(false);
-        f.picture.setVisible(false);
-        break;
-    case Landing::HideThenStop:
-        f.picture.setVisible(false);
-        f.timer.setEnabled(false);
-        break;
     }
     // Written as computed, below 0 too: the victory test looks for a negative life.
     if (f.targetLife) counters::add(*f.targetLife, -f.shot.damage);

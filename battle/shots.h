@@ -13,13 +13,6 @@ namespace battle {
 enum class Coordinate : std::uint8_t { Left, Top };
 enum class StillFlyingWhile : std::uint8_t { Below, Above };
 
-// How the last step puts the board back; the three orders are the game's own and kept.
-enum class Landing : std::uint8_t {
-    Catapult,      // player's shot: hide the thrown catapult, stop, show the empty one, hide the shot
-    StopThenHide,  // enemy's hit
-    HideThenStop,  // enemy's miss
-};
-
 // Offsets are relative to where the picture stands; a step without dTop moves Left alone.
 struct Step {
     forms::Twips dLeft;
@@ -35,7 +28,6 @@ struct Shot {
     forms::Twips threshold;
     Step flight;
     Step back;
-    Landing landing;
     double damage;               // 0 for a miss
     std::string_view targetLife;  // empty for a miss
     bool defeatTest;   // the enemy's hit tests the player's life on every tick
@@ -43,24 +35,24 @@ struct Shot {
 };
 
 // timer, picture, loaded catapult, test coordinate, still flying while ... threshold, flying step,
-// step back, landing, damage, target life, defeat test, victory test
+// step back, damage, target life, defeat test, victory test
 inline constexpr Shot kShots[] = {
     {"Timer1", "Image11", "Image8", Coordinate::Left, StillFlyingWhile::Below, 5500, {200, {}}, {-4100, {}},
-     Landing::Catapult, 40, "Label3", false, true},  // stone, hit
+     40, "Label3", false, true},  // stone, hit
     {"Timer2", "Image11", "Image8", Coordinate::Top, StillFlyingWhile::Above, 0, {200, -100}, {-2300, 1150},
-     Landing::Catapult, 0, "", false, true},  // stone, miss
+     0, "", false, true},  // stone, miss
     {"Timer3", "Image12", "Image9", Coordinate::Left, StillFlyingWhile::Below, 5500, {200, {}}, {-4100, {}},
-     Landing::Catapult, 15, "Label3", false, true},  // tomato, hit
+     15, "Label3", false, true},  // tomato, hit
     {"Timer4", "Image12", "Image9", Coordinate::Top, StillFlyingWhile::Above, 0, {200, -100}, {-2300, 1150},
-     Landing::Catapult, 0, "", false, true},  // tomato, miss
+     0, "", false, true},  // tomato, miss
     {"Timer5", "Image13", "Image10", Coordinate::Left, StillFlyingWhile::Below, 5500, {200, {}}, {-4100, {}},
-     Landing::Catapult, 10, "Label3", false, true},  // egg, hit
+     10, "Label3", false, true},  // egg, hit
     {"Timer6", "Image13", "Image10", Coordinate::Top, StillFlyingWhile::Above, 0, {200, -100}, {-2300, 1150},
-     Landing::Catapult, 0, "", false, true},  // egg, miss
+     0, "", false, true},  // egg, miss
     {"Timer7", "Image14", "", Coordinate::Top, StillFlyingWhile::Below, 1850, {-500, 100}, {4000, -800},
-     Landing::StopThenHide, 50, "Label2", true, false},  // enemy, hit
+     50, "Label2", true, false},  // enemy, hit
     {"Timer8", "Image14", "", Coordinate::Left, StillFlyingWhile::Above, 500, {-300, {}}, {4800, {}},
-     Landing::HideThenStop, 0, "", false, false},  // enemy, miss
+     0, "", false, false},  // enemy, miss
 };
 
 // Gives each of the eight timers its tick.

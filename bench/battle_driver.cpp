@@ -6,7 +6,7 @@
 
 #include "forms_runtime/numbers.h"
 #include "forms_runtime/program.h"
-#include "forms_runtime/qt/pointer_input.h"
+#include "tests/support/pointer.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -83,11 +83,11 @@ void BattleDriver::fire(const char* kind, const char* picture, const char* butto
     program_.randomSource().queue(draw);
     QWidget& target = shownControl("Form3", button);
     QWidget& window = *target.window();
-    QPoint at = forms::qt::centreInWindow(target);
+    QPoint at = centreOf(target);
     // The button acts on its release, and the timer counts its interval from that moment.
-    forms::qt::pressAt(window, at);
+    pressAt(window, at);
     meter_->markEnabled();
-    forms::qt::releaseAt(window, at);
+    releaseAt(window, at);
 
     int flight = ++flightsStarted_;
     QTimer::singleShot(kLongestFlightMs, this, [this, flight] {

@@ -111,7 +111,7 @@ def main():
     rows.append(("total", sum(resident["tour"].values()), sum(resident["baseline"].values())))
     results = {"start_up": start_up, "memory": memory, "cadence": cadence, "tick_work": tick_work, "idle": idle,
                "headless": headless, "resident": rows}
-    findings_file = Path(__file__).resolve().parent / "findings.md"
+    findings_file = Path(__file__).resolve().parent.parent / "docs" / "performance-findings.md"
     findings = findings_file.read_text() if findings_file.exists() else ""
     report.write(args.out, machine(args.build, args.source, settings, quick), results, findings)
 

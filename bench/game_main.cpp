@@ -14,7 +14,7 @@
 
 #include "app/screens.h"
 #include "forms_runtime/program.h"
-#include "forms_runtime/qt/qt_host.h"
+#include "forms_runtime/qt/application.h"
 
 #include <QCoreApplication>
 

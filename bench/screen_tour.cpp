@@ -2,7 +2,7 @@
 
 #include "frames.h"
 
-#include "forms_runtime/qt/pointer_input.h"
+#include "tests/support/pointer.h"
 
 #include <QApplication>
 #include <QString>
@@ -67,14 +67,14 @@ QWidget& shownControl(std::string_view form, std::string_view control)
 void click(std::string_view form, std::string_view control)
 {
     QWidget& target = shownControl(form, control);
-    forms::qt::clickAt(*target.window(), forms::qt::centreInWindow(target));
+    clickAt(*target.window(), centreOf(target));
 }
 
 void drag(std::string_view form, std::string_view source, std::string_view target)
 {
     QWidget& from = shownControl(form, source);
     QWidget& to = shownControl(form, target);
-    forms::qt::dragBetween(*from.window(), forms::qt::centreInWindow(from), forms::qt::centreInWindow(to));
+    dragBetween(*from.window(), centreOf(from), centreOf(to));
 }
 
 void reachScreen(std::string_view form)

@@ -110,14 +110,10 @@ void Image::setDragMode(int mode)
     changed(Property::DragMode);
 }
 
-Timer::Timer(Form& form, const ControlDesign& design, Frame* container, int order)
-    : Control(form, design, container), enabled_(false), order_(order)
+Timer::Timer(Form& form, const ControlDesign& design, Frame* container)
+    : Control(form, design, container), enabled_(false)
 {
     if (design.interval <= 0) throw DesignError("Timer " + name() + " needs a positive Interval");
-    if (design.enabled) {
-        enabled_ = true;
-        due_ = form.program().now() + design.interval;
-    }
 }
 
 void Timer::setEnabled(bool enabled)

@@ -115,7 +115,7 @@ private:
 
 class Timer : public Control {
 public:
-    Timer(Form& form, const ControlDesign& design, Frame* container, int order);
+    Timer(Form& form, const ControlDesign& design, Frame* container);
 
     bool enabled() const { return enabled_; }
     // Enabling schedules the first tick one interval from now; enabling a running timer
@@ -123,8 +123,6 @@ public:
     void setEnabled(bool enabled);
     int interval() const { return design().interval; }
 
-    // Ticks due at the same moment run in this order.
-    int order() const { return order_; }
     double due() const { return due_; }
     void scheduleAt(double due) { due_ = due; }
 
@@ -133,7 +131,6 @@ public:
 
 private:
     bool enabled_;
-    int order_;
     double due_ = 0;
     Handler tick_;
 };

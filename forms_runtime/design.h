@@ -1,5 +1,5 @@
 #pragma once
-// A screen's design as data: what the form designer would have saved.
+// A screen's design as data: its window and every control with the properties it starts with.
 
 #include "forms_runtime/types.h"
 
@@ -20,22 +20,21 @@ struct ControlDesign {
     Font font{};
     Color foreColor = systemColor(SystemColor::ButtonText);
     Color backColor = systemColor(SystemColor::ButtonFace);
-    bool transparent = false;  // BackStyle 0: the label paints only its text
+    bool transparent = false;  // labels: only the text is painted, what lies below shows around it
     Alignment alignment = Alignment::Left;
-    bool border = false;  // BorderStyle 1: a single line around the control
+    bool border = false;  // a single dark line around the control
     int dragMode = 0;
     std::string_view tag{};
     std::string_view picture{};
     bool stretch = false;
     int tabIndex = -1;
-    int interval = 0;      // timers, in milliseconds
-    bool enabled = false;  // timers
+    int interval = 0;  // timers, in milliseconds; a timer starts disabled
     Twips x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // lines
     int borderWidth = 1;                   // lines and shapes, in pixels
     Color borderColor = systemColor(SystemColor::WindowText);
     ShapeKind shape = ShapeKind::Rectangle;
     Color fillColor = rgb(0, 0, 0);
-    bool filled = false;  // FillStyle 0 (solid) rather than transparent
+    bool filled = false;  // shapes: painted inside with fillColor; otherwise only the border is drawn
 };
 
 // A picture held by a form apart from its controls, named like a control so that

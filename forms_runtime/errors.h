@@ -19,7 +19,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Thrown by Program::end() so that nothing after it in the running handler runs;
+// Thrown by Program::endAndUnwind() so that nothing after it in the running handler runs;
 // caught where the runtime dispatches events.
 struct ProgramEnded {};
 

@@ -6,13 +6,13 @@
 namespace forms {
 
 namespace {
-std::unique_ptr<Control> makeControl(Form& form, const ControlDesign& d, Frame* container, int timerOrder)
+std::unique_ptr<Control> makeControl(Form& form, const ControlDesign& d, Frame* container)
 {
     switch (d.kind) {
     case ControlKind::CommandButton: return std::make_unique<CommandButton>(form, d, container);
     case ControlKind::Label: return std::make_unique<Label>(form, d, container);
     case ControlKind::Image: return std::make_unique<Image>(form, d, container);
-    case ControlKind::Timer: return std::make_unique<Timer>(form, d, container, timerOrder);
+    case ControlKind::Timer: return std::make_unique<Timer>(form, d, container);
     case ControlKind::Frame: return std::make_unique<Frame>(form, d, container);
     case ControlKind::Line: return std::make_unique<Line>(form, d, container);
     case ControlKind::Shape: return std::make_unique<Shape>(form, d, container);
@@ -39,7 +39,7 @@ Form::Form(Program& program, const FormDesign& design) : program_(program), desi
         if (d.dragMode != 0 && d.dragMode != 1) throw DesignError(where + std::string(d.name) + ": DragMode is 0 or 1");
         if (!d.picture.empty() && d.kind != ControlKind::Image)
             throw DesignError(where + std::string(d.name) + ": only an Image holds a picture");
-        auto control = makeControl(*this, d, container, static_cast<int>(timers_.size()));
+        auto control = makeControl(*this, d, container);
         if (control->kind() == ControlKind::Timer) timers_.push_back(static_cast<Timer*>(control.get()));
         controls_.push_back(std::move(control));
     }

@@ -4,13 +4,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <cctype>
 #include <cstdio>
 
 namespace forms {
 
-double floorOf(double x) { return std::floor(x); }
-
-double textToNumber(std::string_view text)
+std::optional<double> parseNumber(std::string_view text)
 {
     auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
@@ -21,15 +20,21 @@ double textToNumber(std::string_view text)
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    // from_chars would take "inf" and "nan", which no caption of ours can mean.
+    // from_chars would take "inf" and "nan", and a second sign.
     if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.'))
-        throw RuntimeError("Несоответствие типа: \"" + std::string(text) + "\" не число");
+        return std::nullopt;
 
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        throw RuntimeError("Несоответствие типа: \"" + std::string(text) + "\" не число");
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return negative ? -value : value;
+}
+
+double textToNumber(std::string_view text)
+{
+    std::optional<double> value = parseNumber(text);
+    if (!value) throw RuntimeError("Несоответствие типа: \"" + std::string(text) + "\" не число");
+    return *value;
 }
 
 std::string numberToText(double value)

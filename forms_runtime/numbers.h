@@ -1,16 +1,19 @@
 #pragma once
 // Conversions between the captions that hold the battle's counters and numbers.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace forms {
 
-// The largest whole number not above x.
-double floorOf(double x);
+// A text read as a number: optional blanks, an optional sign, digits with an optional
+// fraction and exponent; nothing for anything else (inf and nan included, which no caption
+// of ours can mean).
+std::optional<double> parseNumber(std::string_view text);
 
-// A caption read as a number: optional blanks, an optional sign, digits with an optional
-// fraction and exponent. Anything else raises RuntimeError (a type mismatch).
+// A caption read as a number, as parseNumber reads it; anything else raises RuntimeError
+// (a type mismatch).
 double textToNumber(std::string_view text);
 
 // Shortest decimal text: no leading blank, "-" directly before negatives, no decimal

@@ -102,7 +102,7 @@ void Program::dispatch(const std::function<void()>& event)
                 ModalScope scope(modal_);  // the report is a message box like any other
                 host_.showMessage(kApplicationTitle, text);
             }
-            endNow();
+            endWithoutUnwinding();
         }
     }
 }
@@ -162,6 +162,8 @@ Timer* Program::nextDueTimer(double limit) const
     Timer* best = nullptr;
     for (const Slot& s : slots_) {
         if (!s.form) continue;
+        // Strictly earlier only: of the timers due at one moment the first in design order
+        // (Timer1 before Timer2) runs first.
         for (Timer* t : s.form->timers())
             if (t->enabled() && t->due() <= limit && (!best || t->due() < best->due())) best = t;
     }
@@ -209,13 +211,13 @@ void Program::messageBox(std::string_view text)
     if (auto now = host_.clockNow(); now && *now > now_) now_ = *now;
 }
 
-void Program::end()
+void Program::endAndUnwind()
 {
-    endNow();
+    endWithoutUnwinding();
     throw ProgramEnded{};
 }
 
-void Program::endNow()
+void Program::endWithoutUnwinding()
 {
     if (ended_) return;
     ended_ = true;
@@ -224,7 +226,7 @@ void Program::endNow()
     host_.programEnded();
 }
 
-void Program::closeRequested(Form&) { endNow(); }
+void Program::closeRequested(Form&) { endWithoutUnwinding(); }
 
 void Program::controlChanged(Control& control, Property property)
 {

@@ -68,11 +68,12 @@ public:
     float random() { return random_.next(); }
     void randomize() { random_.seedFromClock(host_.clockSeed()); }
     Random& randomSource() { return random_; }
-    // Ends the program at once: closes every window, stops every timer, and unwinds the
-    // running handler so that nothing after the call runs.
-    [[noreturn]] void end();
-    // The same from outside a handler (the system closed a window).
-    void endNow();
+    // Ends the program at once: closes every window, stops every timer, and throws
+    // ProgramEnded to unwind the running handler, so that nothing after the call runs.
+    [[noreturn]] void endAndUnwind();
+    // The same without throwing, for the host and the runtime outside any handler (the
+    // system closed a window, a runtime error was reported).
+    void endWithoutUnwinding();
     // The window system asks to close a form's window (its close box, Alt+F4, another
     // program): the program ends, since no screen may run on with no window to show it.
     void closeRequested(Form& form);

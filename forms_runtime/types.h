@@ -55,8 +55,8 @@ struct Picture {
 };
 
 enum class ControlKind : std::uint8_t { CommandButton, Label, Image, Timer, Frame, Line, Shape };
-enum class Alignment : std::uint8_t { Left, Right, Center };
-enum class ShapeKind : std::uint8_t { Rectangle, Square, Oval, Circle };
+enum class Alignment : std::uint8_t { Left, Center };
+enum class ShapeKind : std::uint8_t { Rectangle, Oval };
 
 // What changed on a control, so a host can update only that.
 enum class Property : std::uint8_t { Visible, Caption, Picture, Geometry, DragMode, Enabled };

@@ -80,7 +80,8 @@ constexpr ControlDesign kControls[] = {
 };
 
 // The mutants' pictures, only ever copied into Image7. Kept apart from the screen so that
-// none of them can show through; they keep their designer names.
+// none of them can show through; each is named like a control (Image8 .. Image38), the name
+// by which the mutation table and the scenarios refer to it.
 constexpr forms::StoredPicture kPictureStore[] = {
     {"Image8", "lab/hedgehog-maniac.jpg"},    // Ёж-маньяк
     {"Image9", "lab/mu-mu.jpg"},              // Му-му

@@ -4,7 +4,8 @@
 
 namespace lab {
 
-// Form2 as the designer laid it out, with the 31 mutant pictures kept off the screen.
+// Form2, every control where it stands when the lab opens, with the 31 mutant pictures kept
+// off the screen.
 const forms::FormDesign& labDesign();
 
 }  // namespace lab

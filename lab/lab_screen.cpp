@@ -99,7 +99,7 @@ void wire(forms::Form& form)
     form.onClick("Command1", [lab] { emptyContainer(*lab); });
     form.onClick("Command2", [&form, lab] { mutate(form, *lab); });
     form.onClick("Command4", [&form] { app::switchScreen(form, "Form1"); });
-    form.onClick("Label7", [&form] { form.program().end(); });
+    form.onClick("Label7", [&form] { form.program().endAndUnwind(); });
 }
 }  // namespace
 

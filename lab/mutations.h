@@ -29,7 +29,7 @@ struct Mutation {
     std::string_view description;
 };
 
-// One row for every non-empty set, in the order the lab has always listed them.
+// One row for every non-empty set of animals.
 std::span<const Mutation> mutations();
 
 // The mutant of exactly this set; nullptr for the empty container.

@@ -19,7 +19,6 @@ Qt::Alignment toQtAlignment(Alignment alignment)
 {
     switch (alignment) {
     case Alignment::Left: return Qt::AlignLeft;
-    case Alignment::Right: return Qt::AlignRight;
     case Alignment::Center: return Qt::AlignHCenter;
     }
     return Qt::AlignLeft;
@@ -185,13 +184,9 @@ void ShapeWidget::paintEvent(QPaintEvent*)
     int width = std::max(1, d.borderWidth);
     painter.setPen(QPen(toQColor(d.borderColor), width));
     painter.setBrush(d.filled ? QBrush(toQColor(d.fillColor)) : Qt::NoBrush);
-    // The border lies inside the box, as the designer drew it.
+    // The border lies inside the box: a shape never paints outside its place.
     QRectF box = QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0);
-    if (d.shape == ShapeKind::Square || d.shape == ShapeKind::Circle) {
-        qreal side = std::min(box.width(), box.height());
-        box = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
-    }
-    if (d.shape == ShapeKind::Oval || d.shape == ShapeKind::Circle)
+    if (d.shape == ShapeKind::Oval)
         painter.drawEllipse(box);
     else
         painter.drawRect(box);

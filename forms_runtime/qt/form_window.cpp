@@ -3,7 +3,7 @@
 #include "forms_runtime/qt/control_widgets.h"
 #include "forms_runtime/qt/conversions.h"
 #include "forms_runtime/qt/fonts.h"
-#include "forms_runtime/qt/qt_host_impl.h"
+#include "forms_runtime/qt/qt_host.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>

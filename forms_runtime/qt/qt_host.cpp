@@ -1,72 +1,204 @@
 #include "forms_runtime/qt/qt_host.h"
 
+#include "forms_runtime/errors.h"
 #include "forms_runtime/program.h"
 #include "forms_runtime/qt/conversions.h"
-#include "forms_runtime/qt/qt_host_impl.h"
+#include "forms_runtime/qt/control_widgets.h"
+#include "forms_runtime/qt/form_window.h"
+#include "forms_runtime/qt/pictures.h"
 
-#include <QApplication>
-#include <QFile>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QGuiApplication>
 #include <QIcon>
-#include <QPalette>
-#include <QStyle>
-#include <QStyleFactory>
-
-#include <cstdio>
+#include <QPushButton>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 
 namespace forms::qt {
 
 namespace {
-// Pale grey buttons and windows of the classic desktop, so that the pictures, painted on that
-// colour, blend into the screens whatever the desktop's theme is.
-QPalette classicPalette()
+// Windows open on the primary screen, so its pictures are the ones to decode ahead.
+qreal primaryPixelRatio()
 {
-    QPalette palette = QApplication::style()->standardPalette();
-    QColor face = toQColor(systemColor(SystemColor::ButtonFace));
-    palette.setColor(QPalette::Window, face);
-    palette.setColor(QPalette::Button, face);
-    palette.setColor(QPalette::WindowText, toQColor(systemColor(SystemColor::WindowText)));
-    palette.setColor(QPalette::ButtonText, toQColor(systemColor(SystemColor::ButtonText)));
-    return palette;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
 }
+
 }  // namespace
 
-void setUpApplication(QApplication& app, const Application& application)
-{
-    QApplication::setApplicationName(toQString(application.name));
-    // No application display name: Qt would add it to every window title, and the message
-    // boxes' caption must read exactly as the game gives it. Form1's own caption already
-    // names the game.
-    QApplication::setApplicationVersion(toQString(application.version));
-    QGuiApplication::setDesktopFileName(toQString(application.desktopFileName));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(classicPalette());
-    // The program ends only when the game ends it or the player closes a window.
-    app.setQuitOnLastWindowClosed(false);
+QtHost::QtHost() : clock_([this](double now) { tick(now); }) {}
 
-    QString icon = toQString(application.icon);
-    // The pictures are linked in as an object library, so they are registered before main();
-    // a missing icon means the program was linked without them.
-    if (!QFile::exists(icon)) std::fprintf(stderr, "zorgaly: no resource %s\n", qPrintable(icon));
-    QApplication::setWindowIcon(QIcon(icon));
+QtHost::~QtHost()
+{
+    program_ = nullptr;
+    clock_.stop();
 }
 
-int run(int argc, char** argv, const Application& application)
+FormWindow* QtHost::windowOf(const Form& form) const
 {
-    // A tick repaints a few small rectangles: sending them over the X connection costs less
-    // than the shared-memory surface's round trip to the server before every frame.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
-    QApplication app(argc, argv);
-    setUpApplication(app, application);
-
-    QtHost host;
-    host.setQuitWhenEnded(true);
-    Program program(host);
-    host.attach(program);
-    if (application.registerForms) application.registerForms(program);
-    program.start(application.firstForm);
-    if (!program.ended()) QApplication::exec();
-    // A program stopped by a runtime error has reported it; the exit status says so too.
-    return program.failed() ? 1 : 0;
+    auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second.get();
 }
+
+QWidget* QtHost::window(std::string_view form) const
+{
+    Form* f = program_ ? program_->findForm(form) : nullptr;
+    return f ? windowOf(*f) : nullptr;
+}
+
+QWidget* QtHost::widget(std::string_view form, std::string_view control) const
+{
+    Form* f = program_ ? program_->findForm(form) : nullptr;
+    if (!f) return nullptr;
+    Control* c = f->find(control);
+    return c ? windowOf(*f)->widgetOf(*c) : nullptr;
+}
+
+QImage QtHost::grab(std::string_view form) const
+{
+    QWidget* w = window(form);
+    return w ? w->grab().toImage() : QImage();
+}
+
+QRect QtHost::dragOutline(std::string_view form) const
+{
+    auto* w = static_cast<FormWindow*>(window(form));
+    if (!w || !w->dragOutline().active()) return {};
+    return w->dragOutline().outline();
+}
+
+QWidget* QtHost::visibleWindow() const
+{
+    for (const auto& [form, window] : windows_)
+        if (window->isVisible()) return window.get();
+    return nullptr;
+}
+
+// Every message box, the runtime's error report too, holds the core's clock.
+bool QtHost::clockHeld() const { return !program_ || program_->modal(); }
+
+void QtHost::catchUpClock()
+{
+    if (!clockHeld()) program_->advanceTo(clock_.now(), true);
+}
+
+void QtHost::press(Form& form, QPointF at)
+{
+    if (!program_) return;
+    catchUpClock();
+    program_->press(form, toTwips(at.x()), toTwips(at.y()));
+}
+
+void QtHost::move(Form& form, QPointF at)
+{
+    if (program_) program_->move(form, toTwips(at.x()), toTwips(at.y()));
+}
+
+void QtHost::release(Form& form, QPointF at)
+{
+    if (!program_) return;
+    catchUpClock();
+    program_->release(form, toTwips(at.x()), toTwips(at.y()));
+}
+
+void QtHost::click(Control& button)
+{
+    if (!program_) return;
+    catchUpClock();
+    program_->click(button);
+}
+
+void QtHost::systemClosed(Form& form)
+{
+    if (program_) program_->closeRequested(form);
+}
+
+void QtHost::formCreated(Form& form)
+{
+    // Every picture of the screen is decoded before any widget of it exists. A picture that
+    // cannot be shown stops the program here with its name, by the runtime's own report of a
+    // failing call, rather than as a blank or half-drawn screen; the error also unwinds the
+    // screen's Load and whatever handler was showing it.
+    QString broken = preloadFormPictures(form.design(), primaryPixelRatio());
+    if (!broken.isEmpty()) throw RuntimeError(broken.toStdString());
+    windows_[&form] = std::make_unique<FormWindow>(*this, form);
+}
+
+void QtHost::formVisibilityChanged(Form& form)
+{
+    if (FormWindow* w = windowOf(form)) w->followVisible();
+}
+
+void QtHost::controlChanged(Control& control, Property property)
+{
+    FormWindow* w = windowOf(control.form());
+    if (!w) return;  // a Load handler may change controls before the window exists
+    if (QWidget* widget = w->widgetOf(control)) updateControlWidget(control, *widget, property);
+}
+
+void QtHost::showMessage(std::string_view caption, std::string_view text)
+{
+    QMessageBox box(QMessageBox::NoIcon, toQString(caption), toQString(text), QMessageBox::Ok, visibleWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    // A plain OK, without the style's tick picture on it.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    QTimer watch;
+    if (messageWatcher_) {
+        watch.setSingleShot(true);
+        QObject::connect(&watch, &QTimer::timeout, &box, [this, &box] { messageWatcher_(box); });
+        watch.start(0);
+    }
+    box.exec();
+    // The clock slept while the box was open; the core now lets the timers go on, once the
+    // handler that opened the box has finished.
+    clock_.wakeAt(program_ ? program_->nextTimerDue() : std::nullopt);
+}
+
+void QtHost::dragStarted(Image& source, Twips grabX, Twips grabY)
+{
+    FormWindow* w = windowOf(source.form());
+    if (!w) return;
+    Rect r = source.formRect();
+    w->dragOutline().start(toPixelRect(r.left, r.top, r.width, r.height), QPoint(toPixels(grabX), toPixels(grabY)));
+    dragWindow_ = w;
+}
+
+void QtHost::dragMoved(Form& form, Twips x, Twips y)
+{
+    if (FormWindow* w = windowOf(form)) w->dragOutline().follow(QPoint(toPixels(x), toPixels(y)));
+}
+
+void QtHost::dragEnded()
+{
+    if (dragWindow_) dragWindow_->dragOutline().stop();
+    dragWindow_ = nullptr;
+}
+
+void QtHost::timersChanged()
+{
+    // While a message box is open no tick may run; showMessage arms the clock again.
+    if (clockHeld()) return;
+    clock_.wakeAt(program_->nextTimerDue());
+}
+
+void QtHost::tick(double now)
+{
+    if (clockHeld()) return;
+    program_->advanceTo(now, true);
+}
+
+void QtHost::programEnded()
+{
+    clock_.stop();
+    dragEnded();
+    // Every window at once, before anything else is drawn.
+    for (const auto& [form, window] : windows_) window->closeForEnd();
+    if (quitWhenEnded_) QCoreApplication::exit(0);
+}
+
+std::uint32_t QtHost::clockSeed() { return static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()); }
 
 }  // namespace forms::qt

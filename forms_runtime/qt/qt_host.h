@@ -1,8 +1,22 @@
 #pragma once
-// Runs a program of the forms runtime in real windows. This header shows no Qt type, so
-// the game's start-up code can call it without knowing Qt.
+// The Qt host itself, for run() and for tests: it mirrors the core's forms in real windows and
+// feeds the windows' input and a real clock back to the core. Tests build one for a Program
+// of their own on the offscreen platform and reach its windows through the lookups below.
 
+#include "forms_runtime/host.h"
+#include "forms_runtime/qt/timer_clock.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+
+#include <functional>
+#include <memory>
 #include <string_view>
+#include <unordered_map>
+
+class QMessageBox;
+class QWidget;
 
 namespace forms {
 class Program;
@@ -10,17 +24,70 @@ class Program;
 
 namespace forms::qt {
 
-struct Application {
-    void (*registerForms)(Program&) = nullptr;
-    std::string_view firstForm;
-    std::string_view name = "zorgaly";              // for settings paths and the window class
-    std::string_view displayName = "Зоргалы";
-    std::string_view version = "1.00";
-    std::string_view desktopFileName = "zorgaly";   // the desktop entry, for the window's icon
-    std::string_view icon = ":/icon/zorgaly-32-256c.png";  // 32 x 32 in 256 colours
-};
+class FormWindow;
 
-// Creates the application, shows the first form and runs until the program ends.
-int run(int argc, char** argv, const Application& application);
+class QtHost final : public Host {
+public:
+    QtHost();
+    ~QtHost() override;
+    QtHost(const QtHost&) = delete;
+    QtHost& operator=(const QtHost&) = delete;
+
+    // The Program is made with this host and then attached to it.
+    void attach(Program& program) { program_ = &program; }
+    // run() quits the event loop when the program ends; a test has no loop to quit.
+    void setQuitWhenEnded(bool quit) { quitWhenEnded_ = quit; }
+    // Called with every message box once it is on the screen (the screenshot tool closes
+    // them at once).
+    void setMessageWatcher(std::function<void(QMessageBox&)> watcher) { messageWatcher_ = std::move(watcher); }
+
+    // Lookups by the designs' names; nullptr for a form not created yet or an unknown name.
+    QWidget* window(std::string_view form) const;
+    QWidget* widget(std::string_view form, std::string_view control) const;
+    // The client area of a form as it is drawn now.
+    QImage grab(std::string_view form) const;
+    // The drag outline's place in the form's client area, or an empty rectangle.
+    QRect dragOutline(std::string_view form) const;
+    // Whether the clock will wake the process.
+    bool clockArmed() const { return clock_.armed(); }
+
+    // Input from the windows, in logical pixels of the client area.
+    void press(Form& form, QPointF at);
+    void move(Form& form, QPointF at);
+    void release(Form& form, QPointF at);
+    void click(Control& button);
+    // The system asked to close a window.
+    void systemClosed(Form& form);
+
+    // Host
+    void formCreated(Form& form) override;
+    void formVisibilityChanged(Form& form) override;
+    void controlChanged(Control& control, Property property) override;
+    void showMessage(std::string_view caption, std::string_view text) override;
+    void dragStarted(Image& source, Twips grabX, Twips grabY) override;
+    void dragMoved(Form& form, Twips x, Twips y) override;
+    void dragEnded() override;
+    void timersChanged() override;
+    void programEnded() override;
+    std::uint32_t clockSeed() override;
+    std::optional<double> clockNow() override { return clock_.now(); }
+
+private:
+    FormWindow* windowOf(const Form& form) const;
+    QWidget* visibleWindow() const;
+    // No tick runs while a message box is open, the core's or the runtime's error report.
+    bool clockHeld() const;
+    // Brings the core's clock up to now before input, so that a timer enabled by the input
+    // counts its interval from this moment.
+    void catchUpClock();
+    void tick(double now);
+
+    Program* program_ = nullptr;
+    TimerClock clock_;
+    std::unordered_map<const Form*, std::unique_ptr<FormWindow>> windows_;
+    FormWindow* dragWindow_ = nullptr;
+    std::function<void(QMessageBox&)> messageWatcher_;
+    bool quitWhenEnded_ = false;
+};
 
 }  // namespace forms::qt

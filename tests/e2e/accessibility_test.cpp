@@ -3,7 +3,8 @@
 
 #include "app/screens.h"
 #include "forms_runtime/program.h"
-#include "forms_runtime/qt/qt_host_impl.h"
+#include "forms_runtime/qt/application.h"
+#include "forms_runtime/qt/qt_host.h"
 
 #include <QAccessible>
 #include <QApplication>

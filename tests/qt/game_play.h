@@ -52,12 +52,7 @@ struct GameProgram : TestProgram {
     // Press on one control, move with the button held in steps, release over another place.
     void drag(std::string_view formName, std::string_view source, QPoint to)
     {
-        QWidget& w = window(formName);
-        QPoint from = centreOf(widget(formName, source));
-        pressAt(w, from);
-        constexpr int kSteps = 6;
-        for (int i = 1; i <= kSteps; ++i) moveHeldTo(w, from + (to - from) * i / kSteps);
-        releaseAt(w, to);
+        dragBetween(window(formName), centreOf(widget(formName, source)), to, 6);
     }
     void drag(std::string_view formName, std::string_view source, std::string_view target)
     {

@@ -81,7 +81,7 @@ void wire(forms::Form& form)
     form.onClick("Command1", [&timer] { timer.setEnabled(true); });
     form.onClick("Command2", [&form] { form.program().messageBox("Привет, мир"); });
     form.onClick("Command3", [&form] {
-        form.program().end();
+        form.program().endAndUnwind();
         form.label("no such label");  // never reached: the end unwinds the handler
     });
     form.onClick("Command4", [&form] { switchTo(form, "Test2"); });

@@ -3,13 +3,13 @@
 // pointer that goes through each window's own event delivery, as the window system's does.
 
 #include "forms_runtime/program.h"
-#include "forms_runtime/qt/qt_host_impl.h"
+#include "forms_runtime/qt/application.h"
+#include "forms_runtime/qt/qt_host.h"
+#include "tests/support/pointer.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
-#include <QWindow>
 
 #include <initializer_list>
 #include <string_view>
@@ -45,20 +45,6 @@ struct TestProgram {
     forms::qt::QtHost host;
     forms::Program program{host};
 };
-
-inline QPoint centreOf(const QWidget& widget) { return widget.mapTo(widget.window(), widget.rect().center()); }
-
-// Presses and releases go through QTest, moves with the button held are sent by hand:
-// QTest::mouseMove may send no event while a button is down.
-inline void pressAt(QWidget& window, QPoint at) { QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at); }
-inline void releaseAt(QWidget& window, QPoint at) { QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at); }
-inline void clickAt(QWidget& window, QPoint at) { QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at); }
-inline void moveHeldTo(QWidget& window, QPoint at)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(at), QPointF(window.mapToGlobal(at)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window.windowHandle(), &move);
-}
 
 // Twips from pixels, for designs written in the pixels a test checks.
 constexpr float px(int pixels) { return pixels * forms::kTwipsPerPixel; }

@@ -30,15 +30,11 @@ TEST(NumberText, CaptionsReadAsNumbers)
     EXPECT_EQ(forms::textToNumber(" 35 "), 35);
     EXPECT_EQ(forms::textToNumber("+7"), 7);
     EXPECT_EQ(forms::textToNumber("2.5"), 2.5);
-    for (const char* bad : {"", " ", "abc", "12abc", "inf", "nan", "-", "1 2"})
+    for (const char* bad : {"", " ", "abc", "12abc", "inf", "nan", "-", "1 2", "+-5", "--5", "0x10", "1e999"}) {
         EXPECT_THROW(forms::textToNumber(bad), forms::RuntimeError) << '"' << bad << '"';
-}
-
-TEST(NumberText, FloorTakesTheLargestWholeNumberNotAbove)
-{
-    EXPECT_EQ(forms::floorOf(2.999), 2);
-    EXPECT_EQ(forms::floorOf(-0.5), -1);
-    EXPECT_EQ(forms::floorOf(3), 3);
+        // The scenario runner reads its numbers with the same parser.
+        EXPECT_FALSE(forms::parseNumber(bad).has_value()) << '"' << bad << '"';
+    }
 }
 
 TEST(RandomNumbers, NeverReachOne)
@@ -92,7 +88,7 @@ protected:
         status = &form->label("Status");
         form->onClick("Quit", [this] {
             program.messageBox("bye");
-            program.end();
+            program.endAndUnwind();
             status->setCaption("after the end");  // must never run
         });
         form->onClick("Broken", [this] { status->setCaption(forms::numberToText(forms::textToNumber("x"))); });

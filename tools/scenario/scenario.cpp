@@ -98,7 +98,7 @@ private:
 
     double number(size_t i) const
     {
-        auto value = parseNumber(plain(i));
+        auto value = forms::parseNumber(plain(i));
         if (!value) throw Error("not a number: " + plain(i));
         return *value;
     }
@@ -402,7 +402,7 @@ private:
             return word.text;
         }
         if (std::holds_alternative<double>(actual)) {
-            auto value = word.quoted ? std::nullopt : parseNumber(word.text);
+            auto value = word.quoted ? std::nullopt : forms::parseNumber(word.text);
             if (!value) throw Error(property + " is a number");
             return *value;
         }

@@ -1,9 +1,5 @@
 #include "tools/scenario/words.h"
 
-#include <cctype>
-#include <charconv>
-#include <cmath>
-
 namespace scenario {
 
 std::vector<Word> splitWords(std::string_view line)
@@ -45,20 +41,6 @@ std::vector<Word> splitWords(std::string_view line)
         words.push_back(std::move(word));
     }
     return words;
-}
-
-std::optional<double> parseNumber(std::string_view text)
-{
-    if (text.empty()) return std::nullopt;
-    std::string_view digits = text;
-    if (digits.front() == '+' && digits.size() > 1 && digits[1] != '-') digits.remove_prefix(1);
-    if (digits.empty() || !(std::isdigit(static_cast<unsigned char>(digits.front())) || digits.front() == '-' ||
-                            digits.front() == '.'))
-        return std::nullopt;
-    double value = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
 }
 
 std::string quote(std::string_view text)

@@ -1,7 +1,6 @@
 #pragma once
 // The words of a scenario line: names, numbers and texts in double quotes.
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,9 +20,6 @@ struct Word {
 
 // Splits a line at blanks; a text in quotes is one word, with \" and \\ its only escapes.
 std::vector<Word> splitWords(std::string_view line);
-
-// A decimal number, or nothing for anything else (also for inf and nan).
-std::optional<double> parseNumber(std::string_view text);
 
 // A text as a scenario writes it: in quotes, with its quotes and backslashes escaped.
 std::string quote(std::string_view text);

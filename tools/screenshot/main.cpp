@@ -8,8 +8,9 @@
 
 #include "app/screens.h"
 #include "forms_runtime/program.h"
-#include "forms_runtime/qt/pointer_input.h"
-#include "forms_runtime/qt/qt_host_impl.h"
+#include "forms_runtime/qt/application.h"
+#include "forms_runtime/qt/qt_host.h"
+#include "tests/support/pointer.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -62,13 +63,13 @@ void play(QtHost& host, const std::vector<std::string>& steps)
         const std::string& step = steps[i];
         if (step == "click") {
             QWidget& target = shownWidget(host, argument(1));
-            forms::qt::clickAt(*target.window(), forms::qt::centreInWindow(target));
+            clickAt(*target.window(), centreOf(target));
             i += 1;
         } else if (step == "drag") {
             QWidget& source = shownWidget(host, argument(1));
             QWidget& target = shownWidget(host, argument(2));
             if (source.window() != target.window()) throw Failure{"a drag stays on one form"};
-            forms::qt::dragBetween(*source.window(), forms::qt::centreInWindow(source), forms::qt::centreInWindow(target));
+            dragBetween(*source.window(), centreOf(source), centreOf(target));
             i += 2;
         } else if (step == "wait") {
             waitFor(std::atoi(argument(1).c_str()));

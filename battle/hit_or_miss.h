@@ -1,5 +1,6 @@
 #pragma once
-// The draw that decides every shot, the player's and the enemy's alike.
+// The random draw that decides whether a shot hits or misses, the player's and the
+// enemy's alike.
 
 #include "forms_runtime/control.h"
 
