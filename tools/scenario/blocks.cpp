@@ -3,6 +3,7 @@
 #include "tools/scenario/words.h"
 
 #include <charconv>
+#include <optional>
 
 namespace scenario {
 
