@@ -82,6 +82,7 @@ void Program::setFormVisible(std::string_view name, bool visible)
         if (ended_) return;
     }
     if (s.form->visible() == visible) return;
+    if (!visible && dragSource_ && &dragSource_->form() == s.form.get()) cancelDrag();
     s.form->setShown(visible);
     host_.formVisibilityChanged(*s.form);
 }
@@ -96,6 +97,7 @@ void Program::dispatch(const std::function<void()>& event)
         // The runtime's own report, then the end: no handler of the game catches errors.
         if (!ended_) {
             failed_ = true;
+            cancelDrag();
             std::string text = "Ошибка выполнения: ";
             text += error.what();
             {
@@ -110,7 +112,10 @@ void Program::dispatch(const std::function<void()>& event)
 void Program::press(Form& form, Twips x, Twips y)
 {
     dispatch([&] {
-        if (!form.visible() || modal_ || dragSource_) return;
+        if (!form.visible() || modal_) return;
+        // A press while a drag is held: the button was let go where the program could not see
+        // it, so that drag can no longer drop.
+        cancelDrag();
         Control* target = form.controlAt(x, y);
         pressed_ = target;
         if (target && target->kind() == ControlKind::Image) {
@@ -130,6 +135,26 @@ void Program::move(Form& form, Twips x, Twips y)
     dispatch([&] {
         if (dragSource_ && &dragSource_->form() == &form) host_.dragMoved(form, x, y);
     });
+}
+
+void Program::hover(Form&, Twips, Twips)
+{
+    // No button is held: whatever press the program saw has been let go unseen.
+    pressed_ = nullptr;
+    cancelDrag();
+}
+
+void Program::mouseGrabLost()
+{
+    pressed_ = nullptr;
+    cancelDrag();
+}
+
+void Program::cancelDrag()
+{
+    if (!dragSource_) return;
+    dragSource_ = nullptr;
+    host_.dragEnded();
 }
 
 void Program::release(Form& form, Twips x, Twips y)
@@ -202,6 +227,9 @@ void Program::advanceTo(double now, bool catchUp)
 
 void Program::messageBox(std::string_view text)
 {
+    // The box takes the mouse: the release that ends the drag would land in it, or in
+    // nothing, and never mean a drop.
+    cancelDrag();
     {
         ModalScope scope(modal_);
         host_.showMessage(kApplicationTitle, text);
@@ -230,10 +258,12 @@ void Program::closeRequested(Form&) { endWithoutUnwinding(); }
 
 void Program::controlChanged(Control& control, Property property)
 {
-    // A drag whose source has just been hidden ends with no drop.
-    if (property == Property::Visible && dragSource_ == &control && !control.visible()) {
-        dragSource_ = nullptr;
-        host_.dragEnded();
+    // A drag whose source has just been hidden (itself or its frame), or made undraggable,
+    // ends with no drop: what may be dragged is the game's gate on what may be dropped.
+    if (dragSource_) {
+        bool sourceGone = property == Property::Visible && !dragSource_->shown();
+        bool gateShut = property == Property::DragMode && &control == dragSource_ && dragSource_->dragMode() != 1;
+        if (sourceGone || gateShut) cancelDrag();
     }
     host_.controlChanged(control, property);
 }

@@ -46,11 +46,16 @@ public:
     // Showing a form not created yet creates it (running its Load) and then shows it.
     void setFormVisible(std::string_view name, bool visible);
 
-    // Mouse input at a place of a shown form's client area.
+    // Mouse input at a place of a shown form's client area: a press and a release of the
+    // button, a move with it held, and a move with no button held.
     void press(Form& form, Twips x, Twips y);
     void move(Form& form, Twips x, Twips y);
     void release(Form& form, Twips x, Twips y);
-    // A button pressed by a host (its own mouse handling, Enter or Space).
+    void hover(Form& form, Twips x, Twips y);
+    // The window system took the mouse away: the release will not come to the program.
+    void mouseGrabLost();
+    // A button pressed by a host (its own mouse handling, Enter or Space); also during a
+    // drag, which goes on unless the button's Click ends it.
     void click(Control& control);
     bool dragging() const { return dragSource_ != nullptr; }
     Image* dragSource() const { return dragSource_; }
@@ -97,6 +102,9 @@ private:
     Slot& slot(std::string_view name);
     Form& create(Slot& slot);
     Timer* nextDueTimer(double limit) const;
+    // A drag lives only while its release can still mean a drop; this ends it with no drop
+    // and no outline. Every event that takes that meaning away comes here.
+    void cancelDrag();
 
     Host& host_;
     std::vector<Slot> slots_;

@@ -22,15 +22,24 @@ public:
 
     void showMessage(std::string_view caption, std::string_view text) override;
     std::uint32_t clockSeed() override;
-    void programEnded() override { ended_ = true; }
+    void programEnded() override
+    {
+        ended_ = true;
+        outline_ = false;
+    }
+    void dragStarted(Image&, Twips, Twips) override { outline_ = true; }
+    void dragEnded() override { outline_ = false; }
 
     const std::vector<RecordedMessage>& messages() const { return messages_; }
     bool ended() const { return ended_; }
+    // Whether a drag outline would be on the screen now.
+    bool outlineShown() const { return outline_; }
 
 private:
     Program* program_ = nullptr;
     std::vector<RecordedMessage> messages_;
     bool ended_ = false;
+    bool outline_ = false;
 };
 
 }  // namespace forms

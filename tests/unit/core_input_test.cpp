@@ -4,6 +4,7 @@
 
 #include "forms_runtime/errors.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,130 @@ TEST_F(DragAndDrop, AHiddenFormTakesNoInput)
     clickAt(*form, 1100, 1100);
     dragFromTo(*form, 150, 150, 1100, 100);
     EXPECT_TRUE(drops.empty());
+}
+
+// A drag lives only while its release can still mean a drop.
+constexpr ControlDesign kDragLife[] = {
+    {.name = "Help", .kind = ControlKind::CommandButton, .left = 2000, .top = 0, .width = 500, .height = 300},
+    {.name = "Broken", .kind = ControlKind::CommandButton, .left = 2000, .top = 400, .width = 500, .height = 300},
+    {.name = "Leave", .kind = ControlKind::CommandButton, .left = 2000, .top = 800, .width = 500, .height = 300},
+    {.name = "Count", .kind = ControlKind::CommandButton, .left = 2000, .top = 1200, .width = 500, .height = 300},
+    {.name = "Tray", .kind = ControlKind::Frame, .left = 0, .top = 0, .width = 800, .height = 800},
+    {.name = "Source", .kind = ControlKind::Image, .left = 100, .top = 100, .width = 300, .height = 300,
+     .container = "Tray", .dragMode = 1},
+    {.name = "Other", .kind = ControlKind::Image, .left = 0, .top = 2000, .width = 300, .height = 300, .dragMode = 1},
+    {.name = "Target", .kind = ControlKind::Image, .left = 1000, .top = 0, .width = 300, .height = 300},
+};
+constexpr forms::FormDesign kDragLifeForm = {.name = "Life", .clientWidth = 3000, .clientHeight = 3000,
+                                             .controls = kDragLife};
+constexpr ControlDesign kElsewhere[] = {{.name = "Nothing", .kind = ControlKind::Label}};
+constexpr forms::FormDesign kElsewhereForm = {.name = "Elsewhere", .clientWidth = 1000, .clientHeight = 1000,
+                                              .controls = kElsewhere};
+
+class DragLife : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        program.addForm({&kElsewhereForm, nullptr});
+        form = &show(kDragLifeForm);
+        form->onDragDrop("Target", [this](forms::Control& source) { drops.push_back(source.name()); });
+        form->onClick("Help", [this] { program.messageBox("help"); });
+        form->onClick("Broken", [] { throw forms::RuntimeError("broken"); });
+        form->onClick("Leave", [this] {
+            program.setFormVisible("Life", false);
+            program.setFormVisible("Elsewhere", true);
+        });
+        form->onClick("Count", [this] { ++counted; });
+    }
+
+    void pressSource() { program.press(*form, 250, 250); }
+    void releaseOverTarget() { program.release(*form, 1100, 100); }
+
+    forms::Form* form = nullptr;
+    std::vector<std::string> drops;
+    int counted = 0;
+};
+
+TEST_F(DragLife, EveryEventThatTakesTheDropAwayEndsTheDragAndItsOutline)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> event;
+    };
+    const Case cases[] = {
+        {"the source hidden", [this] { form->control("Source").setVisible(false); }},
+        {"the source's frame hidden", [this] { form->control("Tray").setVisible(false); }},
+        {"the source made undraggable", [this] { form->image("Source").setDragMode(0); }},
+        {"a message box from the keyboard", [this] { program.click(form->control("Help")); }},
+        {"its form hidden by a button", [this] { program.click(form->control("Leave")); }},
+        {"its form hidden outside a handler", [this] { program.setFormVisible("Life", false); }},
+        {"the mouse grab lost", [this] { program.mouseGrabLost(); }},
+        {"a move with no button held", [this] { program.hover(*form, 1100, 100); }},
+        {"a press elsewhere while held", [this] { program.press(*form, 2900, 2900); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : {"Source", "Tray"}) form->control(name).setVisible(true);
+        form->image("Source").setDragMode(1);
+        program.setFormVisible("Elsewhere", false);
+        program.setFormVisible("Life", true);
+        drops.clear();
+
+        pressSource();
+        ASSERT_TRUE(program.dragging());
+        ASSERT_TRUE(host.outlineShown());
+        c.event();
+        EXPECT_FALSE(program.dragging());
+        EXPECT_FALSE(host.outlineShown());
+        for (const char* name : {"Source", "Tray"}) form->control(name).setVisible(true);
+        form->image("Source").setDragMode(1);
+        program.setFormVisible("Elsewhere", false);
+        program.setFormVisible("Life", true);
+        releaseOverTarget();
+        EXPECT_TRUE(drops.empty());
+    }
+}
+
+TEST_F(DragLife, TheRuntimesErrorReportEndsTheDrag)
+{
+    pressSource();
+    program.click(form->control("Broken"));
+    EXPECT_TRUE(program.ended());
+    EXPECT_FALSE(program.dragging());
+    EXPECT_FALSE(host.outlineShown());
+    ASSERT_EQ(host.messages().size(), 1u);
+    EXPECT_EQ(host.messages()[0].text, "Ошибка выполнения: broken");
+}
+
+TEST_F(DragLife, WhatLeavesTheDropPossibleLeavesTheDragHeld)
+{
+    pressSource();
+    program.move(*form, 600, 600);               // a move with the button held
+    program.click(form->control("Count"));       // a button from the keyboard runs its Click
+    form->image("Source").setDragMode(1);        // the gate set open again
+    form->control("Other").setVisible(false);    // another picture hidden
+    form->image("Other").setDragMode(0);         // another picture's gate shut
+    program.setFormVisible("Elsewhere", false);  // another form hidden
+    EXPECT_EQ(counted, 1);
+    EXPECT_TRUE(program.dragging());
+    EXPECT_TRUE(host.outlineShown());
+    releaseOverTarget();
+    EXPECT_EQ(drops, std::vector<std::string>{"Source"});
+}
+
+TEST_F(DragLife, APressAfterALostReleaseStartsAfresh)
+{
+    // The release of the first drag never came; the press on another picture drags that one.
+    pressSource();
+    program.press(*form, 150, 2150);
+    EXPECT_EQ(program.dragSource(), &form->image("Other"));
+    releaseOverTarget();
+    EXPECT_EQ(drops, std::vector<std::string>{"Other"});
+    // A move with no button held also forgets a pressed button: no click on a later release.
+    program.press(*form, 2100, 1300);
+    program.hover(*form, 2100, 1300);
+    program.release(*form, 2100, 1300);
+    EXPECT_EQ(counted, 0);
 }
 
 // Wiring is checked at once: a handler can never be wired to nothing.
