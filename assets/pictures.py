@@ -11,6 +11,10 @@ LAB_BACKGROUND = (212, 208, 200)
 # Colour that the battle's GIF edges are blended against before the alpha is
 # cut to one transparent colour: the battle window's colour.
 BATTLE_BACKGROUND = (212, 208, 200)
+# Battle pictures that fly across other pictures (the stone over the robot, the bullet over
+# the catapult): their edges keep their own colour instead of the board's, so they show no
+# light fringe over whatever they pass.
+FLYING = {"stone", "tomato", "egg", "cartridge"}
 
 # name: (width, height)
 LAB = {

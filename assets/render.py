@@ -56,11 +56,12 @@ def save_jpeg(img: Image.Image, path: Path) -> None:
         path, "JPEG", quality=92, subsampling=0, optimize=True)
 
 
-def save_gif(img: Image.Image, path: Path) -> None:
+def save_gif(img: Image.Image, path: Path, flying: bool = False) -> None:
     """One transparent colour: pixels less than half covered become transparent,
-    the rest are blended onto the battle's background so edges don't halo."""
+    the rest are blended onto the battle's background so edges don't halo; a picture
+    that flies over others keeps its edge pixels in their own colour instead."""
     mask = img.getchannel("A").point(lambda a: 255 if a >= 128 else 0)
-    solid = flatten(img, pictures.BATTLE_BACKGROUND)
+    solid = img.convert("RGB") if flying else flatten(img, pictures.BATTLE_BACKGROUND)
     indexed = solid.quantize(colors=255, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
     palette = indexed.getpalette()[: 255 * 3]
     palette += [255, 0, 255]  # index 255: the transparent colour
@@ -87,7 +88,8 @@ def render_battle(name: str) -> None:
     out = ASSETS / "battle"
     out.mkdir(exist_ok=True)
     for scale, suffix in ((1, ""), (2, "@2x")):
-        save_gif(drawing("battle", name, width * scale, height * scale), out / f"{name}{suffix}.gif")
+        save_gif(drawing("battle", name, width * scale, height * scale), out / f"{name}{suffix}.gif",
+                 flying=name in pictures.FLYING)
 
 
 def render_icon() -> None:
