@@ -7,6 +7,7 @@ seconds="${1:-60}"
 build="${FUZZ_BUILD_DIR:-build-fuzz}"
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DZORGALY_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target zorgaly-scenario-fuzzer
+source scripts/sanitizer-env.sh
 corpus="$build/fuzz-corpus"
 mkdir -p "$corpus" "$build/fuzz-artifacts"
 cp -n tests/fuzz/corpus/* tests/scenarios/*/*.scenario "$corpus"/ 2>/dev/null || true

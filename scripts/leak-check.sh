@@ -6,9 +6,9 @@
 # leaked byte fails the run.
 #
 # Qt and the system libraries are not rebuilt: LeakSanitizer still sees every allocation
-# they make, since it replaces malloc for the whole process. Should one of them ever leak
-# at exit on its own, its frames go into tests/qt/lsan.supp, which holds system libraries
-# only, never the game's own code.
+# they make, since it replaces malloc for the whole process. A leak inside a system library
+# that is not ours to fix is suppressed by that library's name in scripts/lsan.supp (shared
+# by every sanitizer run); each suppressed leak is still listed here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${LEAK_BUILD_DIR:-build-leak}"
@@ -18,12 +18,7 @@ cmake -S . -B "$build" -G Ninja -DZORGALY_SANITIZE=ON -DZORGALY_TESTS=ON -DCMAKE
 cmake --build "$build" --parallel --target "${tests[@]}"
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-suppressions="$PWD/tests/qt/lsan.supp"
-if [[ -f "$suppressions" ]]; then
-  export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=1"
-fi
+source scripts/sanitizer-env.sh
 
 logs="$build/leak-check"
 mkdir -p "$logs"
@@ -41,6 +36,8 @@ check() {
   printf '%-28s %s: exit %d, %d sanitizer reports, %s bytes leaked\n' "$name" "${*:-all}" "$status" \
     "$reports" "${leaked:-0}"
   grep -E '^(QINFO|Totals)' "$log" | grep -E 'events|Totals' | sed 's/^/    /' || true
+  awk '/^Suppressions used:/ {on = 1; next} on && /^---/ {on = 0} on && $1 ~ /^[0-9]+$/ {
+         print "    suppressed: " $2 " bytes in " $1 " allocation(s) inside " $3 }' "$log"
   if [[ $status -ne 0 || $reports -ne 0 || -n "$leaked" ]]; then
     failed=1
     echo "    see $log"

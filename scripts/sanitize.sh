@@ -9,7 +9,7 @@ build="${SANITIZE_BUILD_DIR:-build-asan}"
 cmake -S . -B "$build" -G Ninja -DZORGALY_SANITIZE=ON -DZORGALY_WERROR=ON -DZORGALY_TESTS=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --parallel
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+source scripts/sanitizer-env.sh
 # The install check and the real-window test are about the normal build.
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600 -E '^(install/|e2e/real-window)'
 for seed in 1 2 3 4; do
