@@ -13,6 +13,8 @@ test -x "$root/usr/bin/zorgaly" || { echo "no program installed"; exit 1; }
 desktop-file-validate "$share/applications/$app_id.desktop"
 appstreamcli validate --no-net --pedantic "$share/metainfo/$app_id.metainfo.xml" >/dev/null ||
   appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml"
+/usr/bin/python3 "$(dirname "$0")/check_languages.py" \
+  "$share/applications/$app_id.desktop" "$share/metainfo/$app_id.metainfo.xml"
 
 grep -qx "Icon=$app_id" "$share/applications/$app_id.desktop"
 grep -qx "Categories=Game;ArcadeGame;" "$share/applications/$app_id.desktop"
