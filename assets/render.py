@@ -3,6 +3,7 @@
 
     /usr/bin/python3 assets/render.py            # every picture
     /usr/bin/python3 assets/render.py cow tiger  # just these
+    /usr/bin/python3 assets/render.py zorgaly.ico  # the program file's icon from the committed PNGs
 
 Needs rsvg-convert (librsvg2-bin) and Pillow (python3-pil). The rendered files
 are committed, so building the game needs neither.
@@ -13,6 +14,7 @@ rendered as a flat placeholder of the right size and format, so the game always
 builds.
 """
 import io
+import struct
 import subprocess
 import sys
 from pathlib import Path
@@ -24,6 +26,7 @@ import pictures  # noqa: E402
 
 ASSETS = Path(__file__).resolve().parent
 SRC = ASSETS / "src"
+PROGRAM_ICON_SIZES = (16, 32, 48, 256)
 
 
 def rasterize(svg: Path, width: int, height: int) -> Image.Image:
@@ -103,11 +106,71 @@ def render_icon() -> None:
     # The program's own icon: 32 x 32 in 256 colours.
     icon256 = sizes[32].quantize(colors=255, method=Image.Quantize.FASTOCTREE)
     icon256.save(out / "zorgaly-32-256c.png", transparency=None)
-    # Pillow only writes sizes not above the picture it saves from.
-    sizes[256].save(out / "zorgaly.ico", sizes=[(16, 16), (32, 32), (48, 48), (256, 256)])
     svg = SRC / "icon" / "zorgaly.svg"
     if svg.exists():
         (out / "zorgaly.svg").write_bytes(svg.read_bytes())
+    save_program_icon()
+
+
+def dib_256_colours(img: Image.Image) -> bytes:
+    """An icon image in 256 colours as Windows reads it: the header, the palette, one byte per
+    pixel and the 1-bit transparency mask, rows bottom-up. Such an image has no partial
+    transparency: pixels less than half covered become transparent, the rest opaque."""
+    if img.mode != "P":
+        raise ValueError("the 256-colour icon must be a palette picture")
+    width, height = img.size
+    palette = img.getpalette()
+    palette += [0] * (768 - len(palette))
+    alphas = img.info.get("transparency", b"")
+    if isinstance(alphas, int):
+        alphas = bytes(255 if i != alphas else 0 for i in range(256))
+    alpha_of = lambda index: alphas[index] if index < len(alphas) else 255  # noqa: E731
+    # Where the mask is set Windows XORs the colour onto the screen, so it must be black.
+    black = next((i for i in range(256) if palette[3 * i: 3 * i + 3] == [0, 0, 0]), None)
+    if black is None:
+        raise ValueError("the 256-colour icon needs a black palette entry for its transparent pixels")
+    pixels = img.load()
+    row_bytes = (width + 3) // 4 * 4
+    mask_row_bytes = (width + 31) // 32 * 4
+    colour_rows, mask_rows = [], []
+    for y in reversed(range(height)):
+        row, mask = bytearray(row_bytes), bytearray(mask_row_bytes)
+        for x in range(width):
+            index = pixels[x, y]
+            if alpha_of(index) < 128:
+                mask[x // 8] |= 0x80 >> (x % 8)
+                index = black
+            row[x] = index
+        colour_rows.append(bytes(row))
+        mask_rows.append(bytes(mask))
+    bits = b"".join(colour_rows) + b"".join(mask_rows)
+    # The header's height counts the colour and the mask images together.
+    header = struct.pack("<IiiHHIIiiII", 40, width, 2 * height, 1, 8, 0, len(bits), 0, 0, 256, 0)
+    colours = b"".join(bytes((palette[3 * i + 2], palette[3 * i + 1], palette[3 * i], 0))
+                       for i in range(256))
+    return header + colours + bits
+
+
+def save_program_icon() -> None:
+    """zorgaly.ico, the program file's icon: at 32 px the very 256-colour picture the main menu
+    window shows, and the desktop's 16, 48 and 256 px icons in 32-bit colour beside it. It is
+    put together from the committed pictures, so it needs no renderer."""
+    out = ASSETS / "icon"
+    images = []  # (size, bits per pixel, image data)
+    for size in PROGRAM_ICON_SIZES:
+        if size == 32:
+            images.append((size, 8, dib_256_colours(Image.open(out / "zorgaly-32-256c.png"))))
+        else:
+            images.append((size, 32, (out / f"zorgaly-{size}.png").read_bytes()))
+    directory_end = 6 + 16 * len(images)
+    head, data = [struct.pack("<HHH", 0, 1, len(images))], []
+    offset = directory_end
+    for size, bits, image in images:
+        # A size of 256 is written as 0; a colour count of 0 means 256 colours or more.
+        head.append(struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, bits, len(image), offset))
+        data.append(image)
+        offset += len(image)
+    (out / "zorgaly.ico").write_bytes(b"".join(head + data))
 
 
 def main(names) -> None:
@@ -120,6 +183,8 @@ def main(names) -> None:
             render_battle(name)
     if not wanted or "icon" in wanted or "zorgaly" in wanted:
         render_icon()
+    elif "zorgaly.ico" in wanted:
+        save_program_icon()
 
 
 if __name__ == "__main__":

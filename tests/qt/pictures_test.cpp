@@ -1,17 +1,20 @@
 // The pictures as the program carries them: every picture a screen shows is in the resources,
 // in its screen's format, at the size its control is laid out for, with a HiDPI copy at twice
-// that size; the battle's GIFs keep one transparent colour; shared pictures are shared, and
-// the icon is the small 256-colour one the main menu shows.
+// that size; the battle's GIFs keep one transparent colour; shared pictures are shared, the
+// icon is the small 256-colour one the main menu shows, and the program file's icon carries
+// that very picture.
 
 #include "battle/battle_design.h"
 #include "forms_runtime/qt/pictures.h"
 #include "lab/lab_design.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QSet>
 #include <QTest>
+#include <QtEndian>
 
 #include <cmath>
 #include <optional>
@@ -196,6 +199,63 @@ QByteArray bytesOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The program file's icon, as the build puts it into the program on Windows.
+const QString kProgramIcon = QStringLiteral(":/program/zorgaly.ico");
+
+// One image of an .ico file, as the file's directory lists it.
+struct IconFileImage {
+    int size = 0;  // width and height in pixels
+    int bits = 0;  // bits per pixel the directory announces
+    QByteArray data;
+};
+
+// The images of an .ico file in their order; empty when the file is not a sound .ico.
+QList<IconFileImage> iconFileImages(const QByteArray& file)
+{
+    auto u16 = [&](qsizetype at) { return int(qFromLittleEndian<quint16>(file.constData() + at)); };
+    auto u32 = [&](qsizetype at) { return qsizetype(qFromLittleEndian<quint32>(file.constData() + at)); };
+    if (file.size() < 6 || u16(0) != 0 || u16(2) != 1) return {};
+    const int count = u16(4);
+    if (file.size() < 6 + 16 * count) return {};
+    QList<IconFileImage> images;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype entry = 6 + 16 * i;
+        const int width = quint8(file[entry]), height = quint8(file[entry + 1]);
+        const qsizetype length = u32(entry + 8), offset = u32(entry + 12);
+        if (width != height || offset > file.size() || length > file.size() - offset) return {};
+        // A size of 256 is written as 0.
+        images.append({width == 0 ? 256 : width, u16(entry + 6), file.mid(offset, length)});
+    }
+    return images;
+}
+
+// What a 256-colour icon image makes of a picture with soft edges: its mask has one bit a
+// pixel, so a pixel is either opaque in its own colour or transparent.
+QImage withOneBitTransparency(QImage image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            QRgb pixel = image.pixel(x, y);
+            image.setPixel(x, y, qAlpha(pixel) < 128 ? 0u : (pixel | 0xff000000u));
+        }
+    return image;
+}
+
+// The first pixel where two pictures differ, transparent pixels being equal whatever their
+// colour; an empty text when they are the same picture.
+QString firstDifference(const QImage& got, const QImage& expected)
+{
+    if (got.size() != expected.size()) return QStringLiteral("the sizes differ");
+    for (int y = 0; y < got.height(); ++y)
+        for (int x = 0; x < got.width(); ++x) {
+            QRgb a = got.pixel(x, y), b = expected.pixel(x, y);
+            if (a != b && (qAlpha(a) != 0 || qAlpha(b) != 0))
+                return QStringLiteral("pixel %1,%2 is #%3, not #%4")
+                    .arg(x).arg(y).arg(a, 8, 16, QLatin1Char('0')).arg(b, 8, 16, QLatin1Char('0'));
+        }
+    return {};
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Kind)
@@ -325,6 +385,59 @@ private slots:
         QVERIFY(used.size() <= 256);
         // A drawing, not a flat placeholder.
         QVERIFY(used.size() > 8);
+    }
+
+    void theProgramFilesIconCarriesTheWindowsPicture_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QString>("picture");
+        // At 32 px the main menu window's own 256-colour picture; the other sizes are the
+        // desktop's icons in 32-bit colour, for the file managers that show them larger.
+        QTest::newRow("16 px") << 16 << 32 << QStringLiteral(":/icon/zorgaly-16.png");
+        QTest::newRow("32 px") << 32 << 8 << QStringLiteral(":/icon/zorgaly-32-256c.png");
+        QTest::newRow("48 px") << 48 << 32 << QStringLiteral(":/icon/zorgaly-48.png");
+        QTest::newRow("256 px") << 256 << 32 << QStringLiteral(":/icon/zorgaly-256.png");
+    }
+
+    void theProgramFilesIconCarriesTheWindowsPicture()
+    {
+        QFETCH(int, size);
+        QFETCH(int, bits);
+        QFETCH(QString, picture);
+        QByteArray file = bytesOf(kProgramIcon);
+        const QList<IconFileImage> images = iconFileImages(file);
+        QList<int> sizes;
+        for (const IconFileImage& image : images) sizes.append(image.size);
+        QCOMPARE(sizes, (QList<int>{16, 32, 48, 256}));
+        const int index = int(sizes.indexOf(size));
+        const QByteArray& data = images[index].data;
+        QCOMPARE(images[index].bits, bits);
+        if (bits == 8) {
+            // A Windows bitmap (its header is 40 bytes long) in 8 bits a pixel, as the
+            // directory says, with at most 256 colours in its palette.
+            QVERIFY(data.size() > 40);
+            QCOMPARE(qFromLittleEndian<quint32>(data.constData()), 40u);
+            QCOMPARE(qFromLittleEndian<quint16>(data.constData() + 14), quint16(8));
+            QVERIFY(qFromLittleEndian<quint32>(data.constData() + 32) <= 256u);
+        } else {
+            // A PNG in 8 bits per channel with alpha (colour type 6).
+            QVERIFY(data.startsWith("\x89PNG\r\n\x1a\n"));
+            QCOMPARE(int(data[24]), 8);
+            QCOMPARE(int(data[25]), 6);
+        }
+
+        QBuffer buffer(&file);
+        QImageReader reader(&buffer, "ico");
+        QVERIFY2(reader.jumpToImage(index), qPrintable(reader.errorString()));
+        const QImage got = reader.read().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!got.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(got.size(), QSize(size, size));
+        QImage expected = QImage(picture).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(expected.size(), QSize(size, size));
+        if (bits == 8) expected = withOneBitTransparency(expected);
+        const QString difference = firstDifference(got, expected);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 };
 
