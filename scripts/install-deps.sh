@@ -23,6 +23,8 @@ test_packages=(
   xvfb xauth xdotool x11-utils imagemagick python3-pil dbus-daemon
   # checking what the desktop reads from an install
   desktop-file-utils appstream file
+  # building the Debian package (dpkg-shlibdeps) and checking it
+  dpkg-dev lintian
   # sanitizers, the fuzzer and static checks
   clang libclang-rt-14-dev clang-tidy cppcheck
 )

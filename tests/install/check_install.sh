@@ -3,6 +3,7 @@
 set -euo pipefail
 build="$1"
 app_id="$2"
+version="$3"
 root="$(mktemp -d)"
 trap 'rm -rf "$root"' EXIT
 
@@ -18,7 +19,7 @@ appstreamcli validate --no-net --pedantic "$share/metainfo/$app_id.metainfo.xml"
 
 grep -qx "Icon=$app_id" "$share/applications/$app_id.desktop"
 grep -qx "Categories=Game;ArcadeGame;" "$share/applications/$app_id.desktop"
-grep -q '<release version="1.00"' "$share/metainfo/$app_id.metainfo.xml"
+grep -q "<release version=\"$version\"" "$share/metainfo/$app_id.metainfo.xml"
 for size in 16 24 32 48 64 128 256; do
   icon="$share/icons/hicolor/${size}x${size}/apps/$app_id.png"
   test -f "$icon" || { echo "missing $icon"; exit 1; }

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a release build and checks it as a player's machine meets it:
+# its name and fields, the libraries and faces it pulls in on a bare system, lintian, the
+# files it installs, and the installed program starting up.
+#
+#     tests/install/check_package.sh BUILD_DIR VERSION
+set -euo pipefail
+export LC_ALL=C.UTF-8  # the checks read Russian texts
+here="$(cd "$(dirname "$0")" && pwd)"
+build="$(realpath -m "$1")"
+version="$2"
+app_id=example.tyldo.Zorgaly
+fail() { echo "FAIL: $*"; exit 1; }
+
+deb="$("$here/../../scripts/package.sh" "$build" | tail -n 1)"
+arch="$(dpkg --print-architecture)"
+[ "$(basename "$deb")" = "zorgaly_${version}_${arch}.deb" ] || fail "the package is $(basename "$deb")"
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = zorgaly ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version), the project is $version"
+[ "$(field Section)" = games ] || fail "Section: $(field Section)"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+# The synopsis and the description are Russian, like the game.
+field Description | head -n 1 | grep -qP '\p{Cyrillic}' || fail "the synopsis is not Russian"
+field Description | tail -n +2 | grep -qP '\p{Cyrillic}' || fail "the description is not Russian"
+
+# Depends: every library the program is linked with, as dpkg-shlibdeps finds its package,
+# and the faces the screens are drawn in, which no library names.
+depends="$(field Depends | tr ',' '\n' | sed 's/^ *//; s/[ (:].*//')"
+root="$(mktemp -d)"
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+program="$root/usr/games/zorgaly"
+[ -x "$program" ] || fail "no program in /usr/games"
+# The package owning a file, by the path as given or as resolved (with /lib a link to /usr/lib,
+# dpkg knows a library under one of the two).
+owner_of() { { dpkg -S "$1" || dpkg -S "$(realpath "$1")"; } 2>/dev/null | head -n 1 | cut -d: -f1; }
+libraries="$(ldd "$program")"
+for library in $(readelf -d "$program" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p'); do
+  owner="$(owner_of "$(awk -v l="$library" '$1 == l { print $3 }' <<<"$libraries")")"
+  [ -n "$owner" ] || fail "no installed package ships $library"
+  grep -qx "$owner" <<<"$depends" || fail "the program needs $library from $owner, not in Depends"
+done
+for face in fonts-comfortaa fonts-liberation2; do
+  grep -qx "$face" <<<"$depends" || fail "Depends lacks $face"
+done
+
+# On a bare system those dependencies bring the readers of the pictures (GIF and JPEG) and the
+# X11 platform plugin: Qt loads them at run time, so no library check can see them.
+closure="$(/usr/bin/python3 "$here/dependency_closure.py" "$deb")"
+for plugin in imageformats/libqgif.so imageformats/libqjpeg.so platforms/libqxcb.so; do
+  owner="$(dpkg -S "*/qt6/plugins/$plugin" | head -n 1 | cut -d: -f1)"
+  [ -n "$owner" ] || fail "no installed package ships $plugin"
+  grep -qx "$owner" <<<"$closure" || fail "$plugin comes with $owner, which the package does not pull in"
+done
+echo "dependencies: $(wc -l <<<"$closure") packages on a bare system, with the Qt plugins and both faces"
+
+# Lintian: no error and no warning.
+lintian --pedantic --fail-on error,warning "$deb" || fail "lintian"
+
+# The files, exactly.
+diff -u <(cat <<EOF
+usr/games/zorgaly
+usr/share/applications/$app_id.desktop
+usr/share/doc/zorgaly/changelog.gz
+usr/share/doc/zorgaly/copyright
+usr/share/icons/hicolor/128x128/apps/$app_id.png
+usr/share/icons/hicolor/16x16/apps/$app_id.png
+usr/share/icons/hicolor/24x24/apps/$app_id.png
+usr/share/icons/hicolor/256x256/apps/$app_id.png
+usr/share/icons/hicolor/32x32/apps/$app_id.png
+usr/share/icons/hicolor/48x48/apps/$app_id.png
+usr/share/icons/hicolor/64x64/apps/$app_id.png
+usr/share/icons/hicolor/scalable/apps/$app_id.svg
+usr/share/man/man6/zorgaly.6.gz
+usr/share/man/ru/man6/zorgaly.6.gz
+usr/share/metainfo/$app_id.metainfo.xml
+EOF
+) <(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) || fail "the file list"
+desktop-file-validate "$root/usr/share/applications/$app_id.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" >/dev/null
+/usr/bin/python3 "$here/check_languages.py" \
+  "$root/usr/share/applications/$app_id.desktop" "$root/usr/share/metainfo/$app_id.metainfo.xml"
+
+# The installed program, not the build's, starts and shows its main menu.
+/usr/bin/python3 -B "$here/start_installed.py" "$program" "$build/installed-program.log" ||
+  { cat "$build/installed-program.log"; fail "the installed program"; }
+echo "package: $deb"
