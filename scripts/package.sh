@@ -9,6 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build-release}"
+command -v dpkg-shlibdeps >/dev/null ||
+  { echo "package.sh needs dpkg-dev (scripts/install-deps.sh --test installs it)" >&2; exit 1; }
 
 # Debian's own hardening flags for a program: fortified functions, a stack protector, a
 # read-only relocation table and immediate binding.
@@ -16,7 +18,7 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-  -DZORGALY_INSTALL_BINDIR=games -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+  -DZORGALY_INSTALL_BINDIR=games -DZORGALY_TESTS=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 # Only what the package installs; the tests are not needed for it.
 cmake --build "$build" --parallel --target zorgaly zorgaly_docs
 (cd "$build" && cpack -G DEB >/dev/null)
