@@ -2,7 +2,8 @@
 
 #include "app/main_menu.h"
 
-#include "app/screen_switch.h"
+#include "battle/roles.h"
+#include "lab/roles.h"
 
 #include <string>
 
@@ -66,9 +67,9 @@ std::string aboutText()
 
 void wire(forms::Form& form)
 {
-    form.onClick("Command1", [&form] { switchScreen(form, "Form2"); });
-    form.onClick("Command3", [&form] { switchScreen(form, "Form3"); });
-    form.onClick("Command2", [&form] { form.program().messageBox(aboutText()); });
+    form.onClick(menu::kLabButton, [&form] { form.switchTo(lab::roles::kForm); });
+    form.onClick(menu::kBattleButton, [&form] { form.switchTo(battle::roles::kForm); });
+    form.onClick(menu::kAboutButton, [&form] { form.program().messageBox(aboutText()); });
 }
 }  // namespace
 

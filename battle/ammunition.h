@@ -1,8 +1,6 @@
 #pragma once
 // The player's three kinds of ammunition and every control that belongs to each.
 
-#include "forms_runtime/form.h"
-
 #include <string_view>
 
 namespace battle {
@@ -20,14 +18,27 @@ struct Ammunition {
 };
 
 inline constexpr Ammunition kAmmunition[] = {
-    {"Image16", "1", "Label7", "Label6", 6, "Image8", "Command2", "Timer1", "Timer2"},   // stone
-    {"Image17", "2", "Label8", "Label9", 4, "Image9", "Command3", "Timer3", "Timer4"},   // tomato
-    {"Image18", "3", "Label10", "Label11", 2, "Image10", "Command4", "Timer5", "Timer6"},  // egg
+    {.icon = "Image16", .tag = "1", .count = "Label7", .description = "Label6", .cost = 6,
+     .loadedCatapult = "Image8", .fireButton = "Command2", .hitTimer = "Timer1", .missTimer = "Timer2"},  // stone
+    {.icon = "Image17", .tag = "2", .count = "Label8", .description = "Label9", .cost = 4,
+     .loadedCatapult = "Image9", .fireButton = "Command3", .hitTimer = "Timer3", .missTimer = "Timer4"},  // tomato
+    {.icon = "Image18", .tag = "3", .count = "Label10", .description = "Label11", .cost = 2,
+     .loadedCatapult = "Image10", .fireButton = "Command4", .hitTimer = "Timer5", .missTimer = "Timer6"},  // egg
 };
 
-// Loading: a drop on the empty catapult pays one piece and its move points and shows the
-// loaded kind's "Огонь!" button. Firing: each "Огонь!" starts its kind's hit or miss flight.
-void wireLoading(forms::Form& form);
-void wireFiring(forms::Form& form);
+inline constexpr const Ammunition& kStone = kAmmunition[0];
+
+// The robot's side: each press of "Ход врага" gives the player this many move points, and
+// Label5 describes the robot's bullet ("Урон:50 Очки:10").
+inline constexpr double kMovePointsPerEnemyTurn = 10;
+inline constexpr std::string_view kEnemyDescription = "Label5";
+
+// The kind whose hit or miss flight this timer runs; nullptr for the enemy's timers.
+constexpr const Ammunition* ammunitionFiredBy(std::string_view timer)
+{
+    for (const Ammunition& kind : kAmmunition)
+        if (kind.hitTimer == timer || kind.missTimer == timer) return &kind;
+    return nullptr;
+}
 
 }  // namespace battle

@@ -15,8 +15,6 @@ constexpr Font kSansBold{"MS Sans Serif", 9.75f, true};
 
 // Lines drawn 5 pixels wide: the ground and a frame along the window's edges.
 constexpr int kLineWidth = 5;
-// Every animation steps once per 25 ms.
-constexpr int kTickInterval = 25;
 
 constexpr ControlDesign kControls[] = {
     // Buttons and frames lie above everything else wherever they are listed. The three

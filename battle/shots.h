@@ -1,8 +1,8 @@
 #pragma once
 // The eight shot animations: one rule for every tick, one table row per timer.
 
-#include "forms_runtime/form.h"
-#include "forms_runtime/types.h"
+#include "battle/roles.h"
+#include "forms_runtime/control.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,43 +19,58 @@ struct Step {
     std::optional<forms::Twips> dTop;
 };
 
+// The kind a player's shot belongs to (its loaded catapult) is the one whose hitTimer or
+// missTimer runs it (ammunitionFiredBy); the enemy's bullet has none.
 struct Shot {
     std::string_view timer;
     std::string_view picture;
-    std::string_view loadedCatapult;  // empty for the enemy's bullet
+    // The picture flies while this coordinate of it is below (above) the threshold; the
+    // tick that finds it no longer so is the landing.
     Coordinate test;
     StillFlyingWhile flying;
     forms::Twips threshold;
-    Step flight;
-    Step back;
-    double damage;               // 0 for a miss
-    std::string_view targetLife;  // empty for a miss
-    bool defeatTest;   // the enemy's hit tests the player's life on every tick
-    bool victoryTest;  // the player's shots end their ticks with the victory test
+    Step flight;  // every flying tick
+    Step back;    // the landing tick, once
+    double damage = 0;              // 0 for a miss
+    std::string_view targetLife{};  // empty for a miss
+    bool defeatTest = false;   // the enemy's hit tests the player's life on every tick
+    bool victoryTest = false;  // the player's shots end their ticks with the victory test
 };
 
-// timer, picture, loaded catapult, test coordinate, still flying while ... threshold, flying step,
-// step back, damage, target life, defeat test, victory test
 inline constexpr Shot kShots[] = {
-    {"Timer1", "Image11", "Image8", Coordinate::Left, StillFlyingWhile::Below, 5500, {200, {}}, {-4100, {}},
-     40, "Label3", false, true},  // stone, hit
-    {"Timer2", "Image11", "Image8", Coordinate::Top, StillFlyingWhile::Above, 0, {200, -100}, {-2300, 1150},
-     0, "", false, true},  // stone, miss
-    {"Timer3", "Image12", "Image9", Coordinate::Left, StillFlyingWhile::Below, 5500, {200, {}}, {-4100, {}},
-     15, "Label3", false, true},  // tomato, hit
-    {"Timer4", "Image12", "Image9", Coordinate::Top, StillFlyingWhile::Above, 0, {200, -100}, {-2300, 1150},
-     0, "", false, true},  // tomato, miss
-    {"Timer5", "Image13", "Image10", Coordinate::Left, StillFlyingWhile::Below, 5500, {200, {}}, {-4100, {}},
-     10, "Label3", false, true},  // egg, hit
-    {"Timer6", "Image13", "Image10", Coordinate::Top, StillFlyingWhile::Above, 0, {200, -100}, {-2300, 1150},
-     0, "", false, true},  // egg, miss
-    {"Timer7", "Image14", "", Coordinate::Top, StillFlyingWhile::Below, 1850, {-500, 100}, {4000, -800},
-     50, "Label2", true, false},  // enemy, hit
-    {"Timer8", "Image14", "", Coordinate::Left, StillFlyingWhile::Above, 500, {-300, {}}, {4800, {}},
-     0, "", false, false},  // enemy, miss
+    {.timer = "Timer1", .picture = "Image11", .test = Coordinate::Left, .flying = StillFlyingWhile::Below,
+     .threshold = 5500, .flight = {.dLeft = 200}, .back = {.dLeft = -4100},
+     .damage = 40, .targetLife = roles::kEnemyLife, .victoryTest = true},  // stone, hit
+    {.timer = "Timer2", .picture = "Image11", .test = Coordinate::Top, .flying = StillFlyingWhile::Above,
+     .threshold = 0, .flight = {.dLeft = 200, .dTop = -100}, .back = {.dLeft = -2300, .dTop = 1150}, .victoryTest = true},  // stone, miss
+    {.timer = "Timer3", .picture = "Image12", .test = Coordinate::Left, .flying = StillFlyingWhile::Below,
+     .threshold = 5500, .flight = {.dLeft = 200}, .back = {.dLeft = -4100},
+     .damage = 15, .targetLife = roles::kEnemyLife, .victoryTest = true},  // tomato, hit
+    {.timer = "Timer4", .picture = "Image12", .test = Coordinate::Top, .flying = StillFlyingWhile::Above,
+     .threshold = 0, .flight = {.dLeft = 200, .dTop = -100}, .back = {.dLeft = -2300, .dTop = 1150}, .victoryTest = true},  // tomato, miss
+    {.timer = "Timer5", .picture = "Image13", .test = Coordinate::Left, .flying = StillFlyingWhile::Below,
+     .threshold = 5500, .flight = {.dLeft = 200}, .back = {.dLeft = -4100},
+     .damage = 10, .targetLife = roles::kEnemyLife, .victoryTest = true},  // egg, hit
+    {.timer = "Timer6", .picture = "Image13", .test = Coordinate::Top, .flying = StillFlyingWhile::Above,
+     .threshold = 0, .flight = {.dLeft = 200, .dTop = -100}, .back = {.dLeft = -2300, .dTop = 1150}, .victoryTest = true},  // egg, miss
+    {.timer = roles::kEnemyHitTimer, .picture = "Image14", .test = Coordinate::Top, .flying = StillFlyingWhile::Below,
+     .threshold = 1850, .flight = {.dLeft = -500, .dTop = 100}, .back = {.dLeft = 4000, .dTop = -800},
+     .damage = 50, .targetLife = roles::kPlayerLife, .defeatTest = true},  // enemy, hit
+    {.timer = roles::kEnemyMissTimer, .picture = "Image14", .test = Coordinate::Left, .flying = StillFlyingWhile::Above,
+     .threshold = 500, .flight = {.dLeft = -300}, .back = {.dLeft = 4800}},  // enemy, miss
 };
 
-// Gives each of the eight timers its tick.
-void wireShots(forms::Form& form);
+// The row of this timer; nullptr for a timer no shot runs.
+constexpr const Shot* shotOf(std::string_view timer)
+{
+    for (const Shot& shot : kShots)
+        if (shot.timer == timer) return &shot;
+    return nullptr;
+}
+
+// Whether the picture is still in flight, before this tick moves it.
+bool stillFlying(const Shot& shot, const forms::Image& picture);
+// Moves the picture by the step.
+void moveBy(forms::Image& picture, const Step& step);
 
 }  // namespace battle

@@ -12,9 +12,8 @@
 #include "screen_tour.h"
 #include "shown_pictures.h"
 
-#include "app/screens.h"
+#include "app/desktop.h"
 #include "forms_runtime/program.h"
-#include "forms_runtime/qt/application.h"
 
 #include <QCoreApplication>
 
@@ -68,8 +67,7 @@ Q_COREAPP_STARTUP_FUNCTION(installGameProbe)
 
 int main(int argc, char** argv)
 {
-    return forms::qt::run(argc, argv,
-                          {.registerForms = registerScreens,
-                           .firstForm = app::kFirstScreen,
-                           .desktopFileName = "example.tyldo.Zorgaly"});
+    forms::qt::Application application = app::kDesktopApplication;
+    application.registerForms = registerScreens;
+    return forms::qt::run(argc, argv, application);
 }

@@ -49,6 +49,12 @@ Form::Form(Program& program, const FormDesign& design) : program_(program), desi
 
 void Form::setVisible(bool visible) { program_.setFormVisible(name(), visible); }
 
+void Form::switchTo(std::string_view other)
+{
+    setVisible(false);
+    program_.setFormVisible(other, true);
+}
+
 Control* Form::find(std::string_view name) const
 {
     for (const auto& c : controls_)

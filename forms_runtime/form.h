@@ -12,6 +12,13 @@ namespace forms {
 
 class Program;
 
+// The object a screen's code keeps for as long as its form lives: it looks the controls up
+// once, and its members are the form's handlers.
+class Screen {
+public:
+    virtual ~Screen() = default;
+};
+
 class Form {
 public:
     // Builds every control of the design; raises DesignError if the design does not hold.
@@ -24,8 +31,15 @@ public:
     std::string_view name() const { return design_.name; }
 
     bool visible() const { return visible_; }
-    // The screen switch: showing a form not yet created creates it first (see Program).
+    // Showing a form not yet created creates it first (see Program).
     void setVisible(bool visible);
+    // Passing from this screen to another: this one is hidden first, then the other is shown
+    // (created on its first showing), so exactly one screen is visible afterwards. Neither
+    // screen is reset.
+    void switchTo(std::string_view other);
+
+    // Keeps the screen object whose members are this form's handlers.
+    void keepScreen(std::unique_ptr<Screen> screen) { screen_ = std::move(screen); }
 
     // Controls by name, for wiring handlers; a missing name or the wrong class is a
     // DesignError, so a handler can never be wired to nothing.
@@ -68,6 +82,8 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<Timer*> timers_;
     Handler load_;
+    // Declared last, so it is destroyed before the controls its members refer to.
+    std::unique_ptr<Screen> screen_;
 };
 
 }  // namespace forms

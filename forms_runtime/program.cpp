@@ -18,7 +18,7 @@ struct ModalScope {
 };
 }  // namespace
 
-Program::Program(Host& host) : host_(host) {}
+Program::Program(Host& host, std::string_view messageCaption) : host_(host), messageCaption_(messageCaption) {}
 Program::~Program() = default;
 
 void Program::addForm(FormDefinition definition)
@@ -32,6 +32,7 @@ void Program::addForm(FormDefinition definition)
 
 void Program::start(std::string_view firstForm)
 {
+    firstForm_ = firstForm;
     dispatch([&] { setFormVisible(firstForm, true); });
 }
 
@@ -102,7 +103,7 @@ void Program::dispatch(const std::function<void()>& event)
             text += error.what();
             {
                 ModalScope scope(modal_);  // the report is a message box like any other
-                host_.showMessage(kApplicationTitle, text);
+                host_.showMessage(messageCaption_, text);
             }
             endWithoutUnwinding();
         }
@@ -232,7 +233,7 @@ void Program::messageBox(std::string_view text)
     cancelDrag();
     {
         ModalScope scope(modal_);
-        host_.showMessage(kApplicationTitle, text);
+        host_.showMessage(messageCaption_, text);
     }
     // Time went on while the box was open, though no tick ran: a timer the handler enables
     // next must wait its whole interval from now, not from before the box.

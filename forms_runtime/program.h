@@ -15,27 +15,36 @@
 
 namespace forms {
 
-// The caption of every message box.
-inline constexpr std::string_view kApplicationTitle = "Зоргалы (Tyldo game)";
-
 // A form the program can create: its design and the function that wires its handlers.
 struct FormDefinition {
     const FormDesign* design;
     void (*wire)(Form&);
 };
 
+// The definition of a form whose handlers are the members of a screen object S, built with
+// S(form) once the form is, and kept as long as the form.
+template <class S>
+FormDefinition screenDefinition(const FormDesign& design)
+{
+    return {&design, [](Form& form) { form.keepScreen(std::make_unique<S>(form)); }};
+}
+
 class Program {
 public:
-    explicit Program(Host& host);
+    // messageCaption: the caption of every message box, the program's own name for itself.
+    explicit Program(Host& host, std::string_view messageCaption = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     Host& host() const { return host_; }
+    const std::string& messageCaption() const { return messageCaption_; }
 
     void addForm(FormDefinition definition);
     // Creates and shows the first screen.
     void start(std::string_view firstForm);
+    // The screen start() showed first, which the others go back to.
+    const std::string& firstForm() const { return firstForm_; }
 
     // The design of a form, created or not; nullptr for a name the program lacks.
     const FormDesign* design(std::string_view name) const;
@@ -107,6 +116,8 @@ private:
     void cancelDrag();
 
     Host& host_;
+    std::string messageCaption_;
+    std::string firstForm_;
     std::vector<Slot> slots_;
     Random random_;
     double now_ = 0;

@@ -1,16 +1,15 @@
-// The lab's commands: a drop into the TOXIC barrel, "Отмена", "Мутировать",
-// "Главное меню" and "Выход". The lab keeps no state of its own: which animals are in the
-// container is which of their pictures are hidden.
+// Form2, the lab: every handler of the screen as a member of one object that looks its
+// controls up once. The lab keeps no state of its own: which animals are in the container is
+// which of their pictures are hidden. The rules are the tables in animals.h and mutations.cpp.
 
 #include "lab/lab_screen.h"
 
-#include "app/screen_switch.h"
 #include "forms_runtime/errors.h"
 #include "lab/lab_design.h"
 #include "lab/mutations.h"
+#include "lab/roles.h"
 
 #include <array>
-#include <memory>
 #include <string>
 
 namespace lab {
@@ -18,91 +17,109 @@ namespace lab {
 namespace {
 constexpr std::string_view kEmptyContainer = "Поместите животное в контейнер с надписью TOXIC !";
 
-struct AnimalControls {
-    forms::Image* picture;
-    forms::Label* nameLabel;
+class LabScreen final : public forms::Screen {
+public:
+    explicit LabScreen(forms::Form& form);
+
+private:
+    struct AnimalControls {
+        forms::Image* picture;
+        forms::Label* nameLabel;
+    };
+
+    // A drop into the TOXIC barrel.
+    void dropIntoContainer(forms::Control& dropped);
+    // "Отмена".
+    void emptyContainer();
+    // "Мутировать".
+    void mutate();
+    void backToMenu();
+    void exit();
+
+    AnimalSet inContainer() const;
+    bool containerEmpty() const;
+
+    forms::Form& form_;
+    std::array<AnimalControls, kAnimalCount> animals_{};
+    forms::Image& result_;
+    forms::Label& mutantName_;
+    forms::Label& mutantDescription_;
 };
 
-struct Lab {
-    std::array<AnimalControls, kAnimalCount> animals;
-    forms::Image& result;
-    forms::Label& mutantName;
-    forms::Label& mutantDescription;
-};
-
-Lab lookUp(forms::Form& form)
+LabScreen::LabScreen(forms::Form& form)
+    : form_(form),
+      result_(form.image(roles::kResult)),
+      mutantName_(form.label(roles::kMutantName)),
+      mutantDescription_(form.label(roles::kMutantDescription))
 {
-    Lab lab{.animals = {}, .result = form.image("Image7"), .mutantName = form.label("Label9"),
-            .mutantDescription = form.label("Label10")};
     for (std::size_t i = 0; i < kAnimalCount; ++i)
-        lab.animals[i] = {&form.image(kAnimals[i].picture), &form.label(kAnimals[i].nameLabel)};
+        animals_[i] = {&form.image(kAnimals[i].picture), &form.label(kAnimals[i].nameLabel)};
     // A mutant without its picture would only show up when that set is mutated.
     for (const Mutation& mutation : mutations())
         if (!form.designedPicture(mutation.picture))
-            throw forms::DesignError("Form2 stores no picture " + std::string(mutation.picture));
-    return lab;
+            throw forms::DesignError(std::string(roles::kForm) + " stores no picture " + std::string(mutation.picture));
+
+    form.onDragDrop(roles::kContainer, [this](forms::Control& dropped) { dropIntoContainer(dropped); });
+    form.onClick(roles::kCancelButton, [this] { emptyContainer(); });
+    form.onClick(roles::kMutateButton, [this] { mutate(); });
+    form.onClick(roles::kMenuButton, [this] { backToMenu(); });
+    form.onClick(roles::kExit, [this] { exit(); });
 }
 
-AnimalSet inContainer(const Lab& lab)
+AnimalSet LabScreen::inContainer() const
 {
     AnimalSet set = kNoAnimals;
     for (std::size_t i = 0; i < kAnimalCount; ++i)
-        if (!lab.animals[i].picture->visible()) set |= animalBit(i);
+        if (!animals_[i].picture->visible()) set |= animalBit(i);
     return set;
 }
 
-bool containerEmpty(const Lab& lab)
+bool LabScreen::containerEmpty() const
 {
-    for (const AnimalControls& animal : lab.animals)
+    for (const AnimalControls& animal : animals_)
         if (!animal.nameLabel->visible()) return false;
     return true;
 }
 
 // The animal leaves the row, and its name with it. Only the animals can be dragged here;
 // the Tag tells which one it is.
-void dropIntoContainer(const Lab& lab, forms::Control& dropped)
+void LabScreen::dropIntoContainer(forms::Control& dropped)
 {
     dropped.setVisible(false);
     for (std::size_t i = 0; i < kAnimalCount; ++i)
-        if (dropped.tag() == kAnimals[i].tag) lab.animals[i].nameLabel->setVisible(false);
+        if (dropped.tag() == kAnimals[i].tag) animals_[i].nameLabel->setVisible(false);
 }
 
 // Every animal back in the row. The result view keeps its last picture: it shows again,
 // without name and description, if the empty container is mutated.
-void emptyContainer(const Lab& lab)
+void LabScreen::emptyContainer()
 {
-    for (const AnimalControls& animal : lab.animals) animal.picture->setVisible(true);
-    for (const AnimalControls& animal : lab.animals) animal.nameLabel->setVisible(true);
-    lab.mutantName.setCaption("");
-    lab.mutantDescription.setCaption("");
-    lab.result.setVisible(false);
+    for (const AnimalControls& animal : animals_) animal.picture->setVisible(true);
+    for (const AnimalControls& animal : animals_) animal.nameLabel->setVisible(true);
+    mutantName_.setCaption("");
+    mutantDescription_.setCaption("");
+    result_.setVisible(false);
 }
 
 // The result view is shown first, whatever the container holds, and the empty-container
 // message only warns: the command goes on, finds no mutant and leaves the view as it was.
-void mutate(forms::Form& form, const Lab& lab)
+void LabScreen::mutate()
 {
-    lab.result.setVisible(true);
-    if (containerEmpty(lab)) form.program().messageBox(kEmptyContainer);
-    const Mutation* mutation = mutationOf(inContainer(lab));
+    result_.setVisible(true);
+    if (containerEmpty()) form_.program().messageBox(kEmptyContainer);
+    const Mutation* mutation = mutationOf(inContainer());
     if (!mutation) return;
-    lab.result.setPicture(*form.designedPicture(mutation->picture));
-    lab.mutantName.setCaption(mutation->name);
-    lab.mutantDescription.setCaption(mutation->description);
+    result_.setPicture(*form_.designedPicture(mutation->picture));
+    mutantName_.setCaption(mutation->name);
+    mutantDescription_.setCaption(mutation->description);
 }
 
-void wire(forms::Form& form)
-{
-    // Lives as long as the form: the handlers below share it.
-    auto lab = std::make_shared<const Lab>(lookUp(form));
-    form.onDragDrop("Image6", [lab](forms::Control& dropped) { dropIntoContainer(*lab, dropped); });
-    form.onClick("Command1", [lab] { emptyContainer(*lab); });
-    form.onClick("Command2", [&form, lab] { mutate(form, *lab); });
-    form.onClick("Command4", [&form] { app::switchScreen(form, "Form1"); });
-    form.onClick("Label7", [&form] { form.program().endAndUnwind(); });
-}
+// "Главное меню": the menu is the screen the program starts with.
+void LabScreen::backToMenu() { form_.switchTo(form_.program().firstForm()); }
+
+void LabScreen::exit() { form_.program().endAndUnwind(); }
 }  // namespace
 
-forms::FormDefinition labScreen() { return {&labDesign(), wire}; }
+forms::FormDefinition labScreen() { return forms::screenDefinition<LabScreen>(labDesign()); }
 
 }  // namespace lab

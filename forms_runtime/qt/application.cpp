@@ -43,10 +43,12 @@ void setUpApplication(QApplication& app, const Application& application)
     // The program ends only when the game ends it or the player closes a window.
     app.setQuitOnLastWindowClosed(false);
 
+    if (application.icon.empty()) return;
     QString icon = toQString(application.icon);
     // The pictures are linked in as an object library, so they are registered before main();
     // a missing icon means the program was linked without them.
-    if (!QFile::exists(icon)) std::fprintf(stderr, "zorgaly: no resource %s\n", qPrintable(icon));
+    if (!QFile::exists(icon))
+        std::fprintf(stderr, "%s: no resource %s\n", qPrintable(QApplication::applicationName()), qPrintable(icon));
     QApplication::setWindowIcon(QIcon(icon));
 }
 
@@ -60,7 +62,7 @@ int run(int argc, char** argv, const Application& application)
 
     QtHost host;
     host.setQuitWhenEnded(true);
-    Program program(host);
+    Program program(host, application.messageCaption);
     host.attach(program);
     if (application.registerForms) application.registerForms(program);
     program.start(application.firstForm);

@@ -24,7 +24,7 @@ Qt::Alignment toQtAlignment(Alignment alignment)
     return Qt::AlignLeft;
 }
 
-// "lab/ninja-turtle.jpg" reads as "ninja turtle".
+// "animals/red-fox.jpg" reads as "red fox".
 QString pictureName(Picture picture)
 {
     QString name = toQString(picture.resource);

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <unordered_map>
 
+class QApplication;
 class QMessageBox;
 class QWidget;
 
@@ -24,7 +25,12 @@ class Program;
 
 namespace forms::qt {
 
+struct Application;
 class FormWindow;
+
+// The application's names, icon, style and palette, as run() sets them; for programs that
+// build their own host (tests, the screenshot tool).
+void setUpApplication(QApplication& app, const Application& application);
 
 class QtHost final : public Host {
 public:

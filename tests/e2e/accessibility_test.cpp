@@ -1,7 +1,7 @@
 // What a screen reader learns of the game's three screens: every control has a role and a
 // name, reachable from its window, and the names follow what the controls show as play goes on.
 
-#include "app/screens.h"
+#include "app/desktop.h"
 #include "forms_runtime/program.h"
 #include "forms_runtime/qt/application.h"
 #include "forms_runtime/qt/qt_host.h"
@@ -96,7 +96,7 @@ struct Game {
     }
 
     forms::qt::QtHost host;
-    forms::Program program{host};
+    forms::Program program{host, app::kMessageCaption};
 };
 
 }  // namespace
@@ -105,7 +105,7 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { forms::qt::setUpApplication(*qApp, {}); }
+    void initTestCase() { forms::qt::setUpApplication(*qApp, app::kDesktopApplication); }
 
     void everyControlHasARoleAndANameAndIsReachable()
     {

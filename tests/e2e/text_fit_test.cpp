@@ -2,7 +2,7 @@
 // designed ones: labels keep their designed size and cut off whatever does not fit, so a
 // substitute face a little wider than the original would silently lose words.
 
-#include "app/screens.h"
+#include "app/desktop.h"
 #include "forms_runtime/program.h"
 #include "forms_runtime/qt/application.h"
 #include "forms_runtime/qt/qt_host.h"
@@ -104,7 +104,7 @@ class TextFitTest : public QObject {
 private slots:
     void initTestCase()
     {
-        forms::qt::setUpApplication(*qApp, {});
+        forms::qt::setUpApplication(*qApp, app::kDesktopApplication);
         host.attach(program);
         host.setMessageWatcher([](QMessageBox& box) { box.accept(); });
         app::registerScreens(program);
@@ -164,7 +164,7 @@ private slots:
 
 private:
     forms::qt::QtHost host;
-    forms::Program program{host};
+    forms::Program program{host, app::kMessageCaption};
 };
 
 QTEST_MAIN(TextFitTest)

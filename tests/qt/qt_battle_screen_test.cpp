@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(int(battle.game.messages.size()), 1);
         const ShownMessage& end = battle.game.messages.front();
         QCOMPARE(end.text, QStringLiteral("Ты победил!"));
-        QCOMPARE(end.caption, QStringLiteral("Зоргалы (Tyldo game)"));
+        QCOMPARE(end.caption, forms::qt::toQString(app::kMessageCaption));
         QCOMPARE(end.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(end.buttonCount, 1);
         QVERIFY(wreckShownWithTheMessage);
@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(int(battle.game.messages.size()), 1);
         const ShownMessage& end = battle.game.messages.front();
         QCOMPARE(end.text, QStringLiteral("Тебя разгромили!"));
-        QCOMPARE(end.caption, QStringLiteral("Зоргалы (Tyldo game)"));
+        QCOMPARE(end.caption, forms::qt::toQString(app::kMessageCaption));
         QCOMPARE(end.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(end.buttonCount, 1);
         QVERIFY(wreckShownWithTheMessage);

@@ -3,6 +3,7 @@
 
 #include "test_program.h"
 
+#include "app/desktop.h"
 #include "app/main_menu.h"
 #include "battle/battle_screen.h"
 #include "forms_runtime/qt/pictures.h"
@@ -107,7 +108,7 @@ struct Run {
     }
 
     forms::qt::QtHost host;
-    forms::Program program{host};
+    forms::Program program{host, app::kMessageCaption};
     std::vector<QString> messages, captions;
     int othersVisible = -1;
     int ticksWhenShown = -1, ticksWhenClosed = -1;
@@ -126,7 +127,7 @@ class QtBrokenPictureTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { forms::qt::setUpApplication(*qApp, {}); }
+    void initTestCase() { forms::qt::setUpApplication(*qApp, app::kDesktopApplication); }
     void init() { seen = {}; }
 
     void brokenPictureStopsTheStartWithItsName_data()
@@ -150,7 +151,7 @@ private slots:
         run.program.start("Broken");
 
         QCOMPARE(run.messages, std::vector<QString>{message});
-        QCOMPARE(run.captions, std::vector<QString>{QStringLiteral("Зоргалы (Tyldo game)")});
+        QCOMPARE(run.captions, std::vector<QString>{forms::qt::toQString(app::kMessageCaption)});
         QVERIFY(run.program.ended());
         // Nothing of the screen was ever made, let alone shown, and its Load did not run.
         QCOMPARE(run.othersVisible, 0);

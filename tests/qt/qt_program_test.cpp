@@ -148,7 +148,7 @@ private slots:
         ShownBox shown;
         closeMessageBoxLater(shown, 0, test.host);
         clickAt(test.window("Test1"), centreOf(test.widget("Test1", "Command2")));
-        QCOMPARE(shown.caption, QStringLiteral("Зоргалы (Tyldo game)"));
+        QCOMPARE(shown.caption, forms::qt::toQString(app::kMessageCaption));
         QCOMPARE(shown.text, QStringLiteral("Привет, мир"));
         QCOMPARE(shown.icon, QMessageBox::NoIcon);
         QCOMPARE(shown.buttons.size(), 1);

@@ -2,8 +2,10 @@
 // A program of the forms runtime in the Qt host, built from the test's own designs, and a
 // pointer that goes through each window's own event delivery, as the window system's does.
 
+#include "app/desktop.h"
 #include "forms_runtime/program.h"
 #include "forms_runtime/qt/application.h"
+#include "forms_runtime/qt/conversions.h"
 #include "forms_runtime/qt/qt_host.h"
 #include "tests/support/pointer.h"
 
@@ -19,7 +21,7 @@ struct TestProgram {
     {
         static bool appSetUp = false;
         if (!appSetUp) {
-            forms::qt::setUpApplication(*qApp, {});
+            forms::qt::setUpApplication(*qApp, app::kDesktopApplication);
             appSetUp = true;
         }
         host.attach(program);
@@ -43,7 +45,7 @@ struct TestProgram {
     }
 
     forms::qt::QtHost host;
-    forms::Program program{host};
+    forms::Program program{host, app::kMessageCaption};
 };
 
 // Twips from pixels, for designs written in the pixels a test checks.

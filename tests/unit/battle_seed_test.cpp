@@ -9,7 +9,7 @@
 TEST(BattleLoad, SeedsTheGeneratorOnceOnItsFirstShowing)
 {
     forms::HeadlessHost host;
-    forms::Program program(host);
+    forms::Program program(host, app::kMessageCaption);
     host.attach(program);
     app::registerScreens(program);
     program.start(app::kFirstScreen);

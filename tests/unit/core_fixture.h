@@ -34,8 +34,11 @@ protected:
         program.release(form, x1, y1);
     }
 
+    // The caption the runtime must put on every message box of this program.
+    static constexpr std::string_view kCaption = "Проба";
+
     forms::HeadlessHost host;
-    forms::Program program{host};
+    forms::Program program{host, kCaption};
 };
 
 }  // namespace testing_forms

@@ -106,7 +106,7 @@ TEST_F(Ending, NothingRunsAfterTheEnd)
     EXPECT_TRUE(host.ended());
     EXPECT_EQ(status->caption(), "");
     ASSERT_EQ(host.messages().size(), 1u);
-    EXPECT_EQ(host.messages()[0].caption, "Зоргалы (Tyldo game)");
+    EXPECT_EQ(host.messages()[0].caption, kCaption);
     EXPECT_FALSE(program.failed());
 
     program.advanceTo(1000);
@@ -121,6 +121,7 @@ TEST_F(Ending, ARuntimeErrorIsReportedAndEndsTheProgram)
     EXPECT_TRUE(program.ended());
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_TRUE(host.messages()[0].text.starts_with("Ошибка выполнения"));
+    EXPECT_EQ(host.messages()[0].caption, kCaption);
     EXPECT_EQ(status->caption(), "");
     EXPECT_TRUE(program.failed());
 }

@@ -350,7 +350,7 @@ private:
         if (nextMessage_ >= messages.size()) return fail(expected, "no message");
         const forms::RecordedMessage& m = messages[nextMessage_++];
         bool textRight = starting ? std::string_view(m.text).starts_with(want) : m.text == want;
-        if (textRight && m.caption == forms::kApplicationTitle) return pass();
+        if (textRight && m.caption == app::kMessageCaption) return pass();
         fail(expected, "message " + quote(m.text) + " captioned " + quote(m.caption));
     }
 
@@ -467,7 +467,7 @@ private:
     std::ostream& out_;
     Totals& totals_;
     forms::HeadlessHost host_;
-    forms::Program program_{host_};
+    forms::Program program_{host_, app::kMessageCaption};
     std::vector<Word> words_;
     size_t nextMessage_ = 0;
     int line_ = 0;

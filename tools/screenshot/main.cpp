@@ -6,7 +6,7 @@
 //   wait MS                     let the clock run (timers tick) for MS milliseconds
 // Message boxes are closed as soon as they open; their texts are printed.
 
-#include "app/screens.h"
+#include "app/desktop.h"
 #include "forms_runtime/program.h"
 #include "forms_runtime/qt/application.h"
 #include "forms_runtime/qt/qt_host.h"
@@ -91,10 +91,10 @@ int main(int argc, char** argv)
     }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    forms::qt::setUpApplication(app, {.registerForms = app::registerScreens, .firstForm = app::kFirstScreen});
+    forms::qt::setUpApplication(app, app::kDesktopApplication);
 
     QtHost host;
-    forms::Program program(host);
+    forms::Program program(host, app::kMessageCaption);
     host.attach(program);
     host.setMessageWatcher([](QMessageBox& box) {
         std::printf("message: %s\n", qPrintable(box.text()));

@@ -1,0 +1,20 @@
+#pragma once
+// The game as a desktop program: what the Qt host is told about it.
+
+#include "app/screens.h"
+#include "forms_runtime/qt/application.h"
+
+namespace app {
+
+inline constexpr forms::qt::Application kDesktopApplication = {
+    .registerForms = registerScreens,
+    .firstForm = kFirstScreen,
+    .messageCaption = kMessageCaption,
+    .name = "zorgaly",
+    .version = "1.00",
+    // The desktop entry's name, which the window system matches to the installed icon.
+    .desktopFileName = "example.tyldo.Zorgaly",
+    .icon = ":/icon/zorgaly-32-256c.png",  // 32 x 32 in 256 colours
+};
+
+}  // namespace app
