@@ -16,6 +16,12 @@ BATTLE_BACKGROUND = (212, 208, 200)
 # light fringe over whatever they pass.
 FLYING = {"stone", "tomato", "egg", "cartridge"}
 
+# The lab's result view Image7, in logical pixels. It stretches whichever mutant it shows to
+# fill it, so every mutant is drawn for this box: its SVG is composed in the box's proportions
+# and squeezed into the natural size below, which the stretch undoes. The Qt host draws the
+# view from name@209x217.jpg and name@209x217@2x.jpg, rendered at the box's own size.
+RESULT_VIEW = (209, 217)
+
 # name: (width, height)
 LAB = {
     # the five animals and the container
@@ -58,6 +64,9 @@ LAB = {
     "mutation-wonder": (187, 241),    # Чудо мутаций
     "hedgehogosaur": (108, 166),      # Ёжазавр
 }
+# The mutants are the lab's pictures after the animals and the barrel.
+MUTANTS = tuple(LAB)[6:]
+assert len(MUTANTS) == 31
 
 BATTLE = {
     "catapult-empty": (120, 105),

@@ -131,23 +131,24 @@ void ImageWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const ControlDesign& d = image_.design();
-    QRect inside = rect();
-    if (d.border) {
-        painter.setPen(QPen(toQColor(systemColor(SystemColor::WindowText)), 1));
-        painter.drawRect(inside.adjusted(0, 0, -1, -1));
-        inside.adjust(1, 1, -1, -1);
-    }
-    // A stretched picture is enlarged to fill its box: drawn from the twice as large copy,
-    // it stays sharp where the ordinary one would blur.
-    qreal sourceRatio = d.stretch ? std::max<qreal>(devicePixelRatioF(), 2.0) : devicePixelRatioF();
-    QPixmap pixmap = pixmapFor(image_.picture(), sourceRatio);
-    if (pixmap.isNull()) return;
+    QRect inside = d.border ? rect().adjusted(1, 1, -1, -1) : rect();
     if (d.stretch) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(inside, pixmap);
-    } else {
+        // A stretched picture covers the whole box, and the border is drawn over its edge:
+        // a view source made at the box's size then lands pixel for pixel.
+        QPixmap pixmap = stretchedPixmapFor(image_.picture(), size(), devicePixelRatioF());
+        if (!pixmap.isNull()) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawPixmap(rect(), pixmap);
+        }
+    } else if (QPixmap pixmap = pixmapFor(image_.picture(), devicePixelRatioF()); !pixmap.isNull()) {
+        painter.save();
         painter.setClipRect(inside);
         painter.drawPixmap(inside.topLeft(), pixmap);
+        painter.restore();
+    }
+    if (d.border) {
+        painter.setPen(QPen(toQColor(systemColor(SystemColor::WindowText)), 1));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
+#include <QList>
 
+#include <algorithm>
 #include <string_view>
 
 namespace forms::qt {
@@ -19,19 +21,32 @@ struct Decoded {
     QString failure;  // empty when the pixmap is good
 };
 
-// Every resource decoded so far, the failures too, so that nothing is decoded twice. The
-// game has a fixed few dozen small pictures: nothing is ever evicted.
-QHash<QString, Decoded>& decodedPictures()
+// Every resource decoded so far that is kept for good: what the designs show, and every
+// failure (a missing view source is looked for only once).
+QHash<QString, Decoded>& keptPictures()
 {
     static QHash<QString, Decoded> pictures;
     return pictures;
 }
 
-// Pixmaps must not outlive the application: the cache is emptied when it goes.
+// The pictures decoded only to be drawn, most recently drawn first; the rest are let go.
+constexpr qsizetype kRecentlyDrawnKept = 2;
+struct RecentPicture {
+    QString path;
+    Decoded decoded;
+};
+QList<RecentPicture>& recentlyDrawn()
+{
+    static QList<RecentPicture> pictures;
+    return pictures;
+}
+
+// Pixmaps must not outlive the application: the caches are emptied when it goes.
 bool cleanUpRegistered = false;
 void forgetDecodedPictures()
 {
-    decodedPictures().clear();
+    keptPictures().clear();
+    recentlyDrawn().clear();
     cleanUpRegistered = false;
 }
 
@@ -82,49 +97,82 @@ Decoded decode(const QString& path, qreal ratio)
     return {pixmap, {}};
 }
 
-const Decoded& decoded(const QString& path, qreal ratio)
+// Whether a decoded picture stays for good or only while it is among the last drawn.
+enum class Keep { ForGood, WhileRecent };
+
+Decoded decoded(const QString& path, qreal ratio, Keep keep)
 {
-    auto& pictures = decodedPictures();
-    auto it = pictures.find(path);
-    if (it != pictures.end()) return *it;
+    auto& kept = keptPictures();
+    if (auto it = kept.constFind(path); it != kept.constEnd()) return *it;
+    auto& recent = recentlyDrawn();
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        if (recent[i].path != path) continue;
+        if (keep == Keep::ForGood) return *kept.insert(path, recent.takeAt(i).decoded);
+        recent.move(i, 0);
+        return recent.front().decoded;
+    }
     if (!cleanUpRegistered) {
         qAddPostRoutine(forgetDecodedPictures);
         cleanUpRegistered = true;
     }
-    return *pictures.insert(path, decode(path, ratio));
+    Decoded fresh = decode(path, ratio);
+    if (keep == Keep::ForGood || !fresh.failure.isEmpty()) return *kept.insert(path, fresh);
+    recent.prepend({path, fresh});
+    while (recent.size() > kRecentlyDrawnKept) recent.removeLast();
+    return fresh;
 }
 
+QString resourcePath(const Picture& picture) { return QStringLiteral(":/") + toQString(picture.resource); }
+
 // The copy a screen of this ratio draws: the HiDPI one where it is there and good.
-const Decoded& bestCopy(const Picture& picture, qreal devicePixelRatio)
+Decoded bestCopy(const Picture& picture, qreal devicePixelRatio, Keep keep)
 {
     if (devicePixelRatio > 1.0) {
-        const Decoded& large = decoded(hiDpiPath(picture), 2.0);
+        Decoded large = decoded(hiDpiPath(picture), 2.0, keep);
         if (large.failure.isEmpty()) return large;
     }
-    return decoded(QStringLiteral(":/") + toQString(picture.resource), 1.0);
+    return decoded(resourcePath(picture), 1.0, keep);
+}
+
+// "lab/devil.jpg" with "@209x217" before its extension.
+QString withSuffix(const Picture& picture, const QString& suffix)
+{
+    QString path = resourcePath(picture);
+    qsizetype dot = path.lastIndexOf(u'.');
+    qsizetype slash = path.lastIndexOf(u'/');
+    if (dot <= slash) return path + suffix;
+    return path.left(dot) + suffix + path.mid(dot);
 }
 
 }  // namespace
 
-QString hiDpiPath(Picture picture)
+QString hiDpiPath(Picture picture) { return withSuffix(picture, QStringLiteral("@2x")); }
+
+QString viewSourcePath(Picture picture, QSize box, bool hiDpi)
 {
-    QString path = QStringLiteral(":/") + toQString(picture.resource);
-    qsizetype dot = path.lastIndexOf(u'.');
-    qsizetype slash = path.lastIndexOf(u'/');
-    if (dot <= slash) return path + QStringLiteral("@2x");
-    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+    QString suffix = QStringLiteral("@%1x%2").arg(box.width()).arg(box.height());
+    return withSuffix(picture, hiDpi ? suffix + QStringLiteral("@2x") : suffix);
 }
 
 QPixmap pixmapFor(const Picture& picture, qreal devicePixelRatio)
 {
     if (picture.empty()) return {};
-    return bestCopy(picture, devicePixelRatio).pixmap;
+    return bestCopy(picture, devicePixelRatio, Keep::WhileRecent).pixmap;
+}
+
+QPixmap stretchedPixmapFor(const Picture& picture, QSize box, qreal devicePixelRatio)
+{
+    if (picture.empty()) return {};
+    bool hiDpi = devicePixelRatio > 1.0;
+    Decoded view = decoded(viewSourcePath(picture, box, hiDpi), hiDpi ? 2.0 : 1.0, Keep::WhileRecent);
+    if (view.failure.isEmpty()) return view.pixmap;
+    return bestCopy(picture, std::max<qreal>(devicePixelRatio, 2.0), Keep::WhileRecent).pixmap;
 }
 
 QString preloadPicture(const Picture& picture, qreal devicePixelRatio)
 {
     if (picture.empty()) return {};
-    return bestCopy(picture, devicePixelRatio).failure;
+    return bestCopy(picture, devicePixelRatio, Keep::ForGood).failure;
 }
 
 QString preloadFormPictures(const FormDesign& design, qreal devicePixelRatio)
@@ -140,7 +188,7 @@ QString preloadFormPictures(const FormDesign& design, qreal devicePixelRatio)
     // checked now and let go, so that a store of dozens of pictures costs no memory.
     for (const StoredPicture& stored : design.pictureStore) {
         QString path = QStringLiteral(":/") + toQString(stored.resource);
-        if (decodedPictures().contains(path)) continue;
+        if (keptPictures().contains(path)) continue;
         if (QString why = decode(path, 1.0).failure; !why.isEmpty()) return named(stored.resource, why);
     }
     return {};

@@ -22,7 +22,7 @@ SKIPPED = 77
 
 missing = [tool for tool in ("Xvfb", "xdotool") if not shutil.which(tool)]
 try:
-    from pixels import BUTTON_FACE, Box, darkest, on_colour, px, rmse, share_near, stretched
+    from pixels import BUTTON_FACE, Box, darkest, on_colour, px, rmse, share_near, under_border
     from xsession import Desktop, Game, Timeout, XServer, wait_until
 except ImportError as error:  # python3-pil
     missing.append(str(error))
@@ -58,9 +58,6 @@ BATTLE_EXIT = Box.of_twips(5760, 4800, 1095, 495)
 # At its natural size a picture is drawn pixel for pixel (measured 0.0), while the catapult
 # loaded with an egg differs from the empty one by only 13.8: the limit must be tight.
 SAME_NATURAL = 3
-# Stretched, smoothing differs a little between Qt and PIL (measured 1.0); the next closest
-# mutant picture lies above 78.
-SAME_STRETCHED = 12
 # A region counts as changed when it lies this far from its earlier look.
 CHANGED = 8
 # A button face with text on it: most of it near the window colour, some of it dark.
@@ -164,16 +161,13 @@ class Story:
 
         self.click(lab, LAB_MUTATE)
         inside = LAB_RESULT.shrunk(1)
-        # A stretched picture is drawn from its twice as large copy.
-        expected = stretched(self.asset("lab/ninja-turtle@2x.jpg"), (inside.width, inside.height))
-        # Two pixels in from the border, where smoothing at the edges would differ.
-        core = Box(2, 2, inside.width - 4, inside.height - 4)
-        expected_core = expected.crop(core.crop)
+        # A stretched picture is drawn from its view source, made at the box's size.
+        expected = under_border(self.asset("lab/ninja-turtle@209x217.jpg"))
         shown, seen = self.wait_for_look(
-            lab, inside, lambda r: rmse(r.crop(core.crop), expected_core) < SAME_STRETCHED,
+            lab, inside, lambda r: r.size == expected.size and rmse(r, expected) < SAME_NATURAL,
             "the ninja turtle in the result view")
-        self.check(shown, f"lab: the result view shows the ninja turtle, stretched "
-                          f"(RMSE {rmse(seen.crop(core.crop), expected_core):.1f}, limit {SAME_STRETCHED})")
+        self.check(shown, f"lab: the result view shows the ninja turtle, drawn for its box "
+                          f"(RMSE {rmse(seen, expected):.1f}, limit {SAME_NATURAL})")
         border = self.region(lab, LAB_RESULT)
         corners = [border.getpixel(p) for p in ((0, 0), (border.width - 1, 0), (0, border.height - 1),
                                                 (border.width // 2, border.height - 1))]

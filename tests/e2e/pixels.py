@@ -58,9 +58,11 @@ def rmse(a, b):
     return math.sqrt(sum(r * r for r in rms) / len(rms))
 
 
-def stretched(path, size):
-    """A picture scaled smoothly to fill a box, as a stretching picture control shows it."""
-    return Image.open(path).convert("RGB").resize(size, Image.BILINEAR)
+def under_border(path):
+    """A picture drawn at its box's size, as a stretching picture control with a one-pixel
+    border shows it: the border covers its outer pixels."""
+    picture = Image.open(path).convert("RGB")
+    return picture.crop((1, 1, picture.width - 1, picture.height - 1))
 
 
 def on_colour(path, colour=BUTTON_FACE):

@@ -1,8 +1,8 @@
 // The pictures as the program carries them: every picture a screen shows is in the resources,
 // in its screen's format, at the size its control is laid out for, with a HiDPI copy at twice
-// that size; the battle's GIFs keep one transparent colour; shared pictures are shared, the
-// icon is the small 256-colour one the main menu shows, and the program file's icon carries
-// that very picture.
+// that size; every mutant also comes drawn for the result view's box, at 1x and 2x; the
+// battle's GIFs keep one transparent colour; shared pictures are shared, the icon is the small
+// 256-colour one the main menu shows, and the program file's icon carries that very picture.
 
 #include "battle/battle_design.h"
 #include "forms_runtime/qt/pictures.h"
@@ -16,9 +16,11 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -193,6 +195,31 @@ QString faultIn(const QString& path, QSize size, Kind kind, QColor background)
     return {};
 }
 
+// How far two pictures of one size lie apart: the mean difference of their channels, 0 to 255.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+QImage squeezed(const QString& path, QSize size)
+{
+    return QImage(path).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The box every mutant is seen in: the lab's stretching result view.
+QSize resultViewBox()
+{
+    const ControlDesign* view = findControl(lab::labDesign(), "Image7");
+    return view && view->stretch ? pixelSize(*view).value_or(QSize()) : QSize();
+}
+
 QByteArray bytesOf(const QString& path)
 {
     QFile file(path);
@@ -310,6 +337,104 @@ private slots:
         // The HiDPI copy is the same drawing, rendered again at twice the size.
         QString large = faultIn(forms::qt::hiDpiPath(picture), size * 2, kind, background);
         QVERIFY2(large.isEmpty(), qPrintable(large));
+    }
+
+    void everyMutantHasItsViewSourceAtBothScales_data()
+    {
+        QTest::addColumn<QString>("resource");
+        for (const forms::StoredPicture& stored : lab::labDesign().pictureStore)
+            QTest::addRow("%s", stored.name.data()) << text(stored.resource);
+    }
+
+    // The result view stretches whichever mutant it shows over its box, and draws it from a
+    // view source made at the box's size: at 1x and 2x, in the lab's format, on its colour, and
+    // the same drawing as the stored picture (which is that view squeezed to the natural size).
+    void everyMutantHasItsViewSourceAtBothScales()
+    {
+        QFETCH(QString, resource);
+        const QByteArray utf8 = resource.toUtf8();
+        const forms::Picture picture{std::string_view(utf8.constData(), size_t(utf8.size()))};
+        const QSize box = resultViewBox();
+        QCOMPARE(box, QSize(209, 217));
+        forms::Color window = forms::resolve(lab::labDesign().backColor);
+        const QColor background(window.r, window.g, window.b);
+        const QString view = forms::qt::viewSourcePath(picture, box, false);
+        const QString large = forms::qt::viewSourcePath(picture, box, true);
+        for (auto [path, size] : {std::pair{view, box}, std::pair{large, box * 2}}) {
+            QString fault = faultIn(path, size, Kind::Jpeg, background);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+
+        const QImage stored(resourcePath(picture.resource));
+        const double same = meanDifference(squeezed(view, stored.size()), stored);
+        const double sameLarge = meanDifference(squeezed(large, box), QImage(view));
+        // Against another mutant's view, to show the measure tells drawings apart.
+        const auto& store = lab::labDesign().pictureStore;
+        const auto other = store[0].resource == picture.resource ? store[1] : store[0];
+        const double different = meanDifference(
+            squeezed(forms::qt::viewSourcePath({other.resource}, box, false), stored.size()), stored);
+        qInfo("view squeezed against the stored picture %.1f, 2x against 1x %.1f, another mutant %.1f", same,
+              sameLarge, different);
+        QVERIFY2(same < 6.0 && sameLarge < 6.0, "the view source is not the stored picture's drawing");
+        QVERIFY(different > 4 * std::max(same, 1.0));
+    }
+
+    void aStretchedPictureComesFromItsViewSource_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("drawnFrom");  // device pixels; empty for no picture
+        QTest::addColumn<qreal>("drawnAtRatio");
+        const QSize view(209, 217);
+        QTest::newRow("1x: the view") << "lab/ninja-turtle.jpg" << view << 1.0 << view << 1.0;
+        QTest::newRow("2x: the HiDPI view") << "lab/ninja-turtle.jpg" << view << 2.0 << view * 2 << 2.0;
+        QTest::newRow("1.5x: the HiDPI view, made smaller")
+            << "lab/ninja-turtle.jpg" << view << 1.5 << view * 2 << 2.0;
+        QTest::newRow("another box: the HiDPI copy")
+            << "lab/ninja-turtle.jpg" << QSize(100, 100) << 1.0 << QSize(150, 188) << 2.0;
+        QTest::newRow("no view source: the HiDPI copy") << "lab/barrel.jpg" << view << 1.0 << QSize(166, 222) << 2.0;
+        QTest::newRow("no such picture") << "lab/no-such-picture.jpg" << view << 1.0 << QSize() << 0.0;
+    }
+
+    void aStretchedPictureComesFromItsViewSource()
+    {
+        QFETCH(QString, resource);
+        QFETCH(QSize, box);
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, drawnFrom);
+        QFETCH(qreal, drawnAtRatio);
+        const QByteArray utf8 = resource.toUtf8();
+        QPixmap pixmap = forms::qt::stretchedPixmapFor({std::string_view(utf8.constData(), size_t(utf8.size()))}, box, ratio);
+        QCOMPARE(pixmap.isNull(), drawnFrom.isEmpty());
+        if (pixmap.isNull()) return;
+        QCOMPARE(pixmap.size(), drawnFrom);
+        QCOMPARE(pixmap.devicePixelRatio(), drawnAtRatio);
+    }
+
+    // Mutating every set shows the whole store one picture after another; only the picture
+    // shown and the one before stay decoded, and what the screens show as designed stays.
+    void onlyTheLastTwoStretchedPicturesStayDecoded()
+    {
+        const QSize box = resultViewBox();
+        const auto& store = lab::labDesign().pictureStore;
+        auto drawn = [&](size_t i) { return forms::qt::stretchedPixmapFor({store[i].resource}, box, 1.0).cacheKey(); };
+        // A fresh decoding carries a key of its own; one kept is drawn with the same key.
+        const forms::Picture barrel{"lab/barrel.jpg"};
+        QVERIFY(forms::qt::preloadPicture(barrel, 1.0).isEmpty());
+        const qint64 barrelKey = forms::qt::pixmapFor(barrel, 1.0).cacheKey();
+
+        const qint64 first = drawn(0), second = drawn(1);
+        QCOMPARE(drawn(1), second);
+        QCOMPARE(drawn(0), first);  // the one before is still there
+        const qint64 third = drawn(2);
+        QCOMPARE(drawn(0), first);
+        QCOMPARE(drawn(2), third);
+        QVERIFY(drawn(1) != second);  // let go: decoded again
+
+        for (size_t i = 0; i < store.size(); ++i) drawn(i);
+        QVERIFY(drawn(0) != first);
+        QCOMPARE(forms::qt::pixmapFor(barrel, 1.0).cacheKey(), barrelKey);
     }
 
     void theStoreTableNamesEveryStoredPictureOnce()

@@ -128,20 +128,21 @@ private slots:
         QCOMPARE(caption(lab, "Label9"), std::string("Черепашка-ниндзя"));
         QCOMPARE(caption(lab, "Label10"), std::string("Теперь на свете есть пятая черепашка-ниндзя."));
 
-        // Stretched to fill the box inside its border: compared with the resource scaled the
-        // same way, and with another mutant to show the comparison tells pictures apart.
+        // Drawn from the view source made at the box's size, pixel for pixel under the border;
+        // compared with another mutant's to show the comparison tells pictures apart.
         QImage shown = drawnIn(game, "Image7", 1);
         QCOMPARE(shown.size(), QSize(207, 215));
-        auto scaled = [&](const char* resource) {
-            QImage picture{QString::fromLatin1(resource)};
-            return picture.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        auto underTheBorder = [&](const char* resource) {
+            QImage view{QString::fromLatin1(resource)};
+            return view.size() == QSize(209, 217) ? view.copy(1, 1, 207, 215) : QImage();
         };
-        // Drawn from the twice as large copy, which stays sharp when enlarged.
-        double ninja = meanDifference(shown, scaled(":/lab/ninja-turtle@2x.jpg"));
-        double other = meanDifference(shown, scaled(":/lab/mu-mu@2x.jpg"));
+        QImage ninjaView = underTheBorder(":/lab/ninja-turtle@209x217.jpg");
+        QVERIFY(!ninjaView.isNull());
+        double ninja = meanDifference(shown, ninjaView);
+        double other = meanDifference(shown, underTheBorder(":/lab/mu-mu@209x217.jpg"));
         qInfo("result view against the ninja turtle: %.1f, against Му-му: %.1f", ninja, other);
-        QVERIFY2(ninja < 6.0, qPrintable(QString::number(ninja)));
-        QVERIFY2(other > 4 * ninja, qPrintable(QString::number(other)));
+        QVERIFY2(ninja < 0.5, qPrintable(QString::number(ninja)));
+        QVERIFY2(other > 4.0, qPrintable(QString::number(other)));
     }
 };
 
