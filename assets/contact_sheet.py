@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Draws docs/artwork.png: every picture of the game at twice its size, with the
-controls that show it and a short caption, grouped lab / battle / icon on the
+"""Draws docs/artwork.png: every picture of the game at twice its size (a mutant as
+the result view shows it, from its view source), with the controls that show it and a short caption, grouped lab / battle / icon on the
 window colour. One look at it tells whether the set hangs together.
 
     /usr/bin/python3 assets/contact_sheet.py [OUT.png]
@@ -51,7 +51,7 @@ LAB_CAPTIONS = {
     "beaver": ("Image20", "Бобёр"),
     "drunk-elephant": ("Image21", "Пьяный слон"),
     "ninja-turtle": ("Image22", "Черепашка-ниндзя"),
-    "vampire-elephant": ("Image23", "Сланилло (stretched)"),
+    "vampire-elephant": ("Image23", "Сланилло"),
     "cripple": ("Image24", "Калич"),
     "anteater": ("Image25", "Муравьед"),
     "tiger-goblin": ("Image26", "Тигр-гоблин"),
@@ -127,9 +127,15 @@ class Cell:
 def lab_cell(name: str) -> Cell:
     controls, caption = LAB_CAPTIONS[name]
     width, height = pictures.LAB[name]
-    picture = Image.open(ASSETS / "lab" / f"{name}@2x.jpg").convert("RGB")
-    return Cell(picture, [(controls, NAME, INK), (caption, TEXT, INK),
-                          (f"{name}.jpg {width}×{height}", SMALL, GREY_INK)])
+    size = f"{name}.jpg {width}×{height}"
+    if name in pictures.MUTANTS:
+        # A mutant is only seen stretched over the result view: shown as that view draws it.
+        view_w, view_h = pictures.RESULT_VIEW
+        picture = Image.open(ASSETS / "lab" / f"{name}@{view_w}x{view_h}.jpg").convert("RGB")
+        size += f", seen at {view_w}×{view_h}"
+    else:
+        picture = Image.open(ASSETS / "lab" / f"{name}@2x.jpg").convert("RGB")
+    return Cell(picture, [(controls, NAME, INK), (caption, TEXT, INK), (size, SMALL, GREY_INK)])
 
 
 def battle_cell(name: str) -> Cell:
