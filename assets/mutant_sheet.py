@@ -4,7 +4,7 @@ lab's real result view with the name the lab writes under "Мутант:".
 
     /usr/bin/python3 assets/mutant_sheet.py SCREENSHOT_TOOL [--scale 2] [OUT.png]
 
-SCREENSHOT_TOOL is the built zorgaly-screenshot. For every row of the mutation table it
+SCREENSHOT_TOOL is the built zorgaly-screenshot (build/tools/screenshot/). For every row of the mutation table it
 starts the game in the Qt host, opens the lab, drags the row's animals into the barrel,
 presses "Мутировать" and grabs the lab; the sheet is cut from those grabs, nothing is
 composed from the picture files. --scale 2 grabs at QT_SCALE_FACTOR=2, to judge sharpness.
