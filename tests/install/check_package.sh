@@ -78,6 +78,11 @@ usr/share/man/ru/man6/zorgaly.6.gz
 usr/share/metainfo/$app_id.metainfo.xml
 EOF
 ) <(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) || fail "the file list"
+# A new version is told in the changelog and in the metainfo's releases.
+zcat "$root/usr/share/doc/zorgaly/changelog.gz" | head -n 1 | grep -q "^zorgaly ($version) " ||
+  fail "the changelog's latest entry is not $version"
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
+  fail "the metainfo has no release $version"
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" >/dev/null
 /usr/bin/python3 "$here/check_languages.py" \
