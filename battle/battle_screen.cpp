@@ -181,7 +181,7 @@ void BattleScreen::enemyTurn()
 
 void BattleScreen::tick(const Flight& flight)
 {
-    if (stillFlying(flight.row, flight.picture))
+    if (stillFlying(flight.row, flight.picture.left(), flight.picture.top()))
         fly(flight);
     else
         land(flight);

@@ -17,18 +17,10 @@ constexpr bool everyKindHasItsTwoShots()
 static_assert(everyKindHasItsTwoShots());
 }  // namespace
 
-bool stillFlying(const Shot& shot, const forms::Image& picture)
-{
-    forms::Twips at = shot.test == Coordinate::Left ? picture.left() : picture.top();
-    return shot.flying == StillFlyingWhile::Below ? at < shot.threshold : at > shot.threshold;
-}
-
 void moveBy(forms::Image& picture, const Step& step)
 {
-    if (step.dTop)
-        picture.move(picture.left() + step.dLeft, picture.top() + *step.dTop);
-    else
-        picture.move(picture.left() + step.dLeft);
+    Place to = after(step, {picture.left(), picture.top()});
+    picture.move(to.left, to.top);
 }
 
 }  // namespace battle

@@ -68,8 +68,38 @@ constexpr const Shot* shotOf(std::string_view timer)
     return nullptr;
 }
 
-// Whether the picture is still in flight, before this tick moves it.
-bool stillFlying(const Shot& shot, const forms::Image& picture);
+// Whether a picture standing here is still in flight, before this tick moves it.
+constexpr bool stillFlying(const Shot& shot, forms::Twips left, forms::Twips top)
+{
+    forms::Twips at = shot.test == Coordinate::Left ? left : top;
+    return shot.flying == StillFlyingWhile::Below ? at < shot.threshold : at > shot.threshold;
+}
+
+// Where a picture standing at (left, top) would be after this step.
+struct Place {
+    forms::Twips left, top;
+};
+constexpr Place after(const Step& step, Place from)
+{
+    return {from.left + step.dLeft, step.dTop ? from.top + *step.dTop : from.top};
+}
+
+// A whole flight worked out from where its picture starts, by the same two rules the ticks
+// follow: how many ticks it takes, the landing tick included, and where the picture rests.
+// For tools and tests that must know a flight ahead of its ticks.
+struct Flown {
+    int ticks;
+    Place rest;
+};
+constexpr Flown flightFrom(const Shot& shot, Place start)
+{
+    Flown flown{0, start};
+    for (; stillFlying(shot, flown.rest.left, flown.rest.top); ++flown.ticks) flown.rest = after(shot.flight, flown.rest);
+    flown.rest = after(shot.back, flown.rest);
+    ++flown.ticks;
+    return flown;
+}
+
 // Moves the picture by the step.
 void moveBy(forms::Image& picture, const Step& step);
 

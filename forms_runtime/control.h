@@ -105,7 +105,6 @@ public:
     int dragMode() const { return dragMode_; }
     void setDragMode(int mode);
     // Moves the picture; its size never changes.
-    void move(Twips left) { setGeometry(left, top()); }
     void move(Twips left, Twips top) { setGeometry(left, top); }
 
 private:

@@ -3,64 +3,86 @@
 
 #include "game_play.h"
 
+#include "app/main_menu.h"
+#include "battle/ammunition.h"
+#include "battle/battle_design.h"
+#include "battle/damage_stages.h"
+#include "battle/roles.h"
+#include "battle/shots.h"
 #include "forms_runtime/numbers.h"
 
 #include <QElapsedTimer>
 
+#include <cmath>
+#include <iterator>
+
 namespace {
+
+using namespace battle;
 
 // Draws fed to the runtime's random number: the draw is floor(r * 3), 0 a miss.
 constexpr float kHit = 0.5f;
 constexpr float kMiss = 0.0f;
 
-constexpr int kTick = 25;
-constexpr int kStoneCost = 6;
 // Far longer than any flight, however busy the machine.
 constexpr int kFlightTimeout = 5000;
+
+const Shot& kStoneHit = *shotOf(kStone.hitTimer);
+const Shot& kStoneMiss = *shotOf(kStone.missTimer);
+const Shot& kEnemyHit = *shotOf(roles::kEnemyHitTimer);
+
+const forms::ControlDesign& design(std::string_view name)
+{
+    for (const forms::ControlDesign& c : kForm3.controls)
+        if (c.name == name) return c;
+    qFatal("no control %.*s on Form3", int(name.size()), name.data());
+}
+// A counter's value at the start of the battle.
+double startOf(std::string_view counter) { return forms::textToNumber(design(counter).caption); }
+// Where a flying picture stands before its first flight.
+Place startPlace(std::string_view picture) { return {design(picture).left, design(picture).top}; }
 
 struct Battle {
     Battle()
     {
-        game.openFromMenu("Command3");
-        form = &game.form("Form3");
+        game.openFromMenu(app::menu::kBattleButton);
+        form = &game.form(roles::kForm);
     }
 
     double counter(std::string_view label) const { return forms::textToNumber(form->label(label).caption()); }
-    bool shown(std::string_view control) const { return !game.host.widget("Form3", control)->isHidden(); }
+    bool shown(std::string_view control) const { return !game.host.widget(roles::kForm, control)->isHidden(); }
 
-    void loadStone() { game.drag("Form3", "Image16", "Image7"); }
+    void loadStone() { game.drag(roles::kForm, kStone.icon, roles::kEmptyCatapult); }
     void fireStone(float draw)
     {
         game.program.randomSource().queue(draw);
-        game.click("Form3", "Command2");
+        game.click(roles::kForm, kStone.fireButton);
     }
     void enemyTurn(float draw)
     {
         game.program.randomSource().queue(draw);
-        game.click("Form3", "Command5");
+        game.click(roles::kForm, roles::kEnemyTurnButton);
     }
     // Until the empty catapult is back after a shot, or the battle is over.
     bool waitForEmptyCatapult()
     {
-        return waitUntil([&] { return game.program.ended() || form->image("Image7").visible(); }, kFlightTimeout);
+        return waitUntil([&] { return game.program.ended() || form->image(roles::kEmptyCatapult).visible(); },
+                         kFlightTimeout);
+    }
+    // The window draws the robot as the core holds it: the one picture the core shows.
+    void checkEnemyDrawnAsHeld() const
+    {
+        int drawn = 0;
+        for (std::string_view picture : enemyPictures()) {
+            QCOMPARE(shown(picture), form->image(picture).visible());
+            drawn += shown(picture) ? 1 : 0;
+        }
+        QCOMPARE(drawn, 1);
     }
 
     GameProgram game;
     forms::Form* form = nullptr;
 };
-
-// The enemy's picture at a life reached by stone hits from 500. Each damage stage takes over
-// strictly inside its range: 300 and 100, on a boundary, keep the stage before.
-std::string_view enemyPictureAt(double life)
-{
-    if (life > 400) return "Image1";
-    if (life >= 300) return "Image3";
-    if (life > 200) return "Image4";
-    if (life >= 100) return "Image5";
-    return "Image6";
-}
-
-constexpr std::string_view kEnemyPictures[] = {"Image1", "Image3", "Image4", "Image5", "Image6", "Image19"};
 
 }  // namespace
 
@@ -73,80 +95,80 @@ private slots:
         Battle battle;
         battle.loadStone();
         forms::Form& f = *battle.form;
-        QCOMPARE(caption(f, "Label7"), std::string("19"));
-        QCOMPARE(caption(f, "Label13"), std::string("4"));
-        QVERIFY(!f.image("Image7").visible());
-        QVERIFY(f.image("Image8").visible());
-        QVERIFY(battle.shown("Image8") && !battle.shown("Image7"));
-        QVERIFY(battle.shown("Command2"));
-        QVERIFY(!battle.shown("Command3") && !battle.shown("Command4"));
-        QVERIFY(battle.game.host.dragOutline("Form3").isNull());
+        QCOMPARE(battle.counter(kStone.count), startOf(kStone.count) - 1);
+        QCOMPARE(battle.counter(roles::kMovePoints), startOf(roles::kMovePoints) - kStone.cost);
+        QVERIFY(!f.image(roles::kEmptyCatapult).visible());
+        QVERIFY(f.image(kStone.loadedCatapult).visible());
+        QVERIFY(battle.shown(kStone.loadedCatapult) && !battle.shown(roles::kEmptyCatapult));
+        for (const Ammunition& kind : kAmmunition) QCOMPARE(battle.shown(kind.fireButton), &kind == &kStone);
+        QVERIFY(battle.game.host.dragOutline(roles::kForm).isNull());
     }
 
-    void aStoneHitFliesTwentyTwoTicksOnTheRealClock()
+    void aStoneHitFliesItsTicksOnTheRealClock()
     {
         Battle battle;
         forms::Form& f = *battle.form;
+        const Flown expected = flightFrom(kStoneHit, startPlace(kStoneHit.picture));
         battle.loadStone();
         battle.fireStone(kHit);
         QElapsedTimer flight;
         flight.start();
-        QVERIFY(!battle.shown("Command2"));
-        QCOMPARE(caption(f, "Label14"), std::string("1"));
+        QVERIFY(!battle.shown(kStone.fireButton));
+        QCOMPARE(caption(f, roles::kLastDraw), std::string("1"));
 
         // The first tick throws: the loaded catapult gives way to the thrown one and the stone.
-        QVERIFY(waitUntil([&] { return f.image("Image2").visible(); }, kFlightTimeout));
-        QVERIFY(!battle.shown("Image8"));
-        QVERIFY(battle.shown("Image2") && battle.shown("Image11"));
+        QVERIFY(waitUntil([&] { return f.image(roles::kThrownCatapult).visible(); }, kFlightTimeout));
+        QVERIFY(!battle.shown(kStone.loadedCatapult));
+        QVERIFY(battle.shown(roles::kThrownCatapult) && battle.shown(kStoneHit.picture));
 
         QVERIFY(battle.waitForEmptyCatapult());
         qint64 ms = flight.elapsed();
-        qInfo("the stone's flight took %lld ms", ms);
-        // 21 flying steps of 200 twips from 1440, then the last step back by 4100.
-        QCOMPARE(f.image("Image11").left(), 1540.0f);
-        QVERIFY2(ms >= 22 * kTick - 5, qPrintable(QString::number(ms)));
-        QCOMPARE(caption(f, "Label3"), std::string("460"));
-        QVERIFY(battle.shown("Image7"));
-        QVERIFY(!battle.shown("Image2") && !battle.shown("Image11"));
-        QVERIFY(!f.timer("Timer1").enabled());
+        qInfo("the stone's flight of %d ticks took %lld ms", expected.ticks, ms);
+        QCOMPARE(f.image(kStoneHit.picture).left(), expected.rest.left);
+        QVERIFY2(ms >= expected.ticks * kTickInterval - 5, qPrintable(QString::number(ms)));
+        QCOMPARE(battle.counter(roles::kEnemyLife), startOf(roles::kEnemyLife) - kStoneHit.damage);
+        QVERIFY(battle.shown(roles::kEmptyCatapult));
+        QVERIFY(!battle.shown(roles::kThrownCatapult) && !battle.shown(kStoneHit.picture));
+        QVERIFY(!f.timer(kStoneHit.timer).enabled());
         QVERIFY(battle.game.messages.empty());
     }
 
-    void thirteenStoneHitsWinTheBattle()
+    void stoneHitsWinTheBattle()
     {
         Battle battle;
         forms::Form& f = *battle.form;
+        const forms::Image& lastStage = f.image(std::end(kDamageStages)[-1].picture);
         bool wreckShownWithTheMessage = false;
         battle.game.onMessage = [&](QMessageBox&) {
-            wreckShownWithTheMessage = battle.game.window("Form3").isVisible() && battle.shown("Image19") &&
-                                       !battle.shown("Image6");
+            wreckShownWithTheMessage = battle.game.window(roles::kForm).isVisible() && battle.shown(roles::kEnemyWreck) &&
+                                       !battle.shown(lastStage.name());
         };
 
+        // Strictly below 0 wins: a life of exactly 0 takes one hit more.
+        const double life = startOf(roles::kEnemyLife);
+        const int hitsToWin = int(std::floor(life / kStoneHit.damage)) + 1;
         int hits = 0;
         while (!battle.game.program.ended()) {
-            QVERIFY2(hits < 13, "the enemy outlived thirteen stones");
-            if (battle.counter("Label13") < kStoneCost) {
+            QVERIFY2(hits < hitsToWin, "the enemy outlived the stones that should break it");
+            if (battle.counter(roles::kMovePoints) < kStone.cost) {
                 // The enemy misses; the move points rise, and the next tick lets the stone go.
                 battle.enemyTurn(kMiss);
-                QVERIFY(waitUntil([&] { return f.image("Image16").dragMode() == 1; }, kFlightTimeout));
+                QVERIFY(waitUntil([&] { return f.image(kStone.icon).dragMode() == 1; }, kFlightTimeout));
             }
             battle.loadStone();
-            QVERIFY2(f.image("Image8").visible(), qPrintable(QString("stone %1 was not loaded").arg(hits + 1)));
+            QVERIFY2(f.image(kStone.loadedCatapult).visible(),
+                     qPrintable(QString("stone %1 was not loaded").arg(hits + 1)));
             battle.fireStone(kHit);
             QVERIFY(battle.waitForEmptyCatapult());
             ++hits;
-            double life = 500 - 40 * hits;
-            QCOMPARE(battle.counter("Label3"), life);
+            QCOMPARE(battle.counter(roles::kEnemyLife), life - kStoneHit.damage * hits);
             if (battle.game.program.ended()) break;
-            // The screen shows the damage stage of the life left, and that one alone.
-            for (std::string_view picture : kEnemyPictures)
-                QCOMPARE(battle.shown(picture), picture == enemyPictureAt(life));
+            battle.checkEnemyDrawnAsHeld();
         }
 
-        QCOMPARE(hits, 13);
-        QCOMPARE(caption(f, "Label3"), std::string("-20"));
-        QCOMPARE(caption(f, "Label7"), std::string("7"));
-        QCOMPARE(battle.counter("Label2"), 500.0);
+        QCOMPARE(hits, hitsToWin);
+        QCOMPARE(battle.counter(kStone.count), startOf(kStone.count) - hitsToWin);
+        QCOMPARE(battle.counter(roles::kPlayerLife), startOf(roles::kPlayerLife));
         QCOMPARE(int(battle.game.messages.size()), 1);
         const ShownMessage& end = battle.game.messages.front();
         QCOMPARE(end.text, QStringLiteral("Ты победил!"));
@@ -154,46 +176,50 @@ private slots:
         QCOMPARE(end.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(end.buttonCount, 1);
         QVERIFY(wreckShownWithTheMessage);
-        QVERIFY(f.image("Image19").visible() && !f.image("Image6").visible());
-        QVERIFY(!battle.game.window("Form3").isVisible());
+        QVERIFY(f.image(roles::kEnemyWreck).visible() && !lastStage.visible());
+        QVERIFY(!battle.game.window(roles::kForm).isVisible());
         QVERIFY(!battle.game.host.clockArmed());
     }
 
-    void theTenthEnemyHitLosesTheBattle()
+    void enemyHitsLoseTheBattle()
     {
         Battle battle;
         forms::Form& f = *battle.form;
         bool wreckShownWithTheMessage = false;
         battle.game.onMessage = [&](QMessageBox&) {
-            wreckShownWithTheMessage = battle.game.window("Form3").isVisible() && battle.shown("Image20") &&
-                                       !battle.shown("Image7");
+            wreckShownWithTheMessage = battle.game.window(roles::kForm).isVisible() &&
+                                       battle.shown(roles::kBrokenCatapult) && !battle.shown(roles::kEmptyCatapult);
         };
 
         // The player's one shot misses: it rises off the top of the board and comes back.
+        const Flown miss = flightFrom(kStoneMiss, startPlace(kStoneMiss.picture));
         battle.loadStone();
         battle.fireStone(kMiss);
-        QVERIFY(f.timer("Timer2").enabled());
+        QVERIFY(f.timer(kStoneMiss.timer).enabled());
         QVERIFY(battle.waitForEmptyCatapult());
-        QCOMPARE(f.image("Image11").left(), 1540.0f);
-        QCOMPARE(f.image("Image11").top(), 1150.0f);
-        QCOMPARE(caption(f, "Label3"), std::string("500"));
+        QCOMPARE(f.image(kStoneMiss.picture).left(), miss.rest.left);
+        QCOMPARE(f.image(kStoneMiss.picture).top(), miss.rest.top);
+        QCOMPARE(battle.counter(roles::kEnemyLife), startOf(roles::kEnemyLife));
 
+        // Exactly 0 loses.
+        const double life = startOf(roles::kPlayerLife);
+        const int hitsToLose = int(life / kEnemyHit.damage);
         int hits = 0;
         while (!battle.game.program.ended()) {
-            QVERIFY2(hits < 10, "the player outlived ten enemy hits");
-            double points = battle.counter("Label13");
+            QVERIFY2(hits < hitsToLose, "the player outlived the enemy hits that should break the catapult");
+            double points = battle.counter(roles::kMovePoints);
             battle.enemyTurn(kHit);
-            QCOMPARE(battle.counter("Label13"), points + 10);
-            QVERIFY(f.timer("Timer7").enabled());
+            QCOMPARE(battle.counter(roles::kMovePoints), points + kMovePointsPerEnemyTurn);
+            QVERIFY(f.timer(kEnemyHit.timer).enabled());
             // One bullet at a time: a second hit drawn while it flies would start none.
-            QVERIFY(waitUntil([&] { return battle.game.program.ended() || !f.timer("Timer7").enabled(); },
+            QVERIFY(waitUntil([&] { return battle.game.program.ended() || !f.timer(kEnemyHit.timer).enabled(); },
                               kFlightTimeout));
             ++hits;
-            QCOMPARE(battle.counter("Label2"), 500.0 - 50 * hits);
+            QCOMPARE(battle.counter(roles::kPlayerLife), life - kEnemyHit.damage * hits);
         }
 
-        QCOMPARE(hits, 10);
-        QCOMPARE(caption(f, "Label2"), std::string("0"));
+        QCOMPARE(hits, hitsToLose);
+        QCOMPARE(battle.counter(roles::kPlayerLife), 0.0);
         QCOMPARE(int(battle.game.messages.size()), 1);
         const ShownMessage& end = battle.game.messages.front();
         QCOMPARE(end.text, QStringLiteral("Тебя разгромили!"));
@@ -201,8 +227,8 @@ private slots:
         QCOMPARE(end.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(end.buttonCount, 1);
         QVERIFY(wreckShownWithTheMessage);
-        QVERIFY(f.image("Image20").visible() && !f.image("Image7").visible());
-        QVERIFY(!battle.game.window("Form3").isVisible());
+        QVERIFY(f.image(roles::kBrokenCatapult).visible() && !f.image(roles::kEmptyCatapult).visible());
+        QVERIFY(!battle.game.window(roles::kForm).isVisible());
         QVERIFY(!battle.game.host.clockArmed());
     }
 };

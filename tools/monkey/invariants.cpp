@@ -1,13 +1,21 @@
 #include "tools/monkey/invariants.h"
 
+#include "battle/ammunition.h"
+#include "battle/battle_design.h"
+#include "battle/damage_stages.h"
+#include "battle/roles.h"
+#include "battle/shots.h"
 #include "forms_runtime/errors.h"
 #include "forms_runtime/numbers.h"
 #include "forms_runtime/program.h"
 #include "lab/animals.h"
 #include "lab/mutations.h"
+#include "lab/roles.h"
 
 #include <cmath>
+#include <iterator>
 #include <string_view>
+#include <vector>
 
 namespace monkey {
 
@@ -19,28 +27,17 @@ std::string fail(std::string_view form, std::string_view what) { return std::str
 
 double counter(const Form& form, std::string_view label) { return forms::textToNumber(form.label(label).caption()); }
 
-struct Count {
-    std::string_view label;
-    double full;
-};
-// The battle's counters that only ever fall from their start value (or are reset to it).
-constexpr Count kCounts[] = {{"Label7", 20}, {"Label8", 30}, {"Label10", 35}};
-
-struct FireButton {
-    std::string_view button, loaded;
-};
-constexpr FireButton kFireButtons[] = {{"Command2", "Image8"}, {"Command3", "Image9"}, {"Command4", "Image10"}};
-
-constexpr std::string_view kCatapultStates[] = {"Image7", "Image8", "Image9", "Image10", "Image2"};
-constexpr std::string_view kEnemyPictures[] = {"Image1", "Image3", "Image4", "Image5", "Image6", "Image19"};
-constexpr std::string_view kFlyingPictures[] = {"Image11", "Image12", "Image13", "Image14"};
-
-// Which flying picture each of Timer1..Timer8 moves: timers of one picture share a flight.
-constexpr int kPictureOfTimer[] = {0, 0, 1, 1, 2, 2, 3, 3};
-
 // A flight from any place the game can leave a picture takes well under this many ticks.
-constexpr double kLongestFlightMs = 100 * 25;
+constexpr double kLongestFlightMs = 100 * battle::kTickInterval;
 constexpr double kFarthestPlace = 100000;
+
+// Where the catapult can stand: empty, loaded with one of the kinds, or thrown.
+std::vector<std::string_view> catapultStates()
+{
+    std::vector<std::string_view> states{battle::roles::kEmptyCatapult, battle::roles::kThrownCatapult};
+    for (const battle::Ammunition& kind : battle::kAmmunition) states.push_back(kind.loadedCatapult);
+    return states;
+}
 
 }  // namespace
 
@@ -62,77 +59,79 @@ std::optional<std::string> Invariants::check(const forms::Program& program)
 
 std::optional<std::string> Invariants::checkLab(const forms::Program& program) const
 {
-    const Form* lab = program.findForm("Form2");
+    const Form* lab = program.findForm(lab::roles::kForm);
     if (!lab) return std::nullopt;
     for (const lab::Animal& animal : lab::kAnimals)
         if (lab->image(animal.picture).visible() != lab->label(animal.nameLabel).visible())
-            return fail("Form2", std::string(animal.picture) + " and its name disagree about the container");
+            return fail(lab::roles::kForm, std::string(animal.picture) + " and its name disagree about the container");
 
-    const std::string& name = lab->label("Label9").caption();
-    const std::string& description = lab->label("Label10").caption();
-    forms::Picture shown = lab->image("Image7").picture();
+    const std::string& name = lab->label(lab::roles::kMutantName).caption();
+    const std::string& description = lab->label(lab::roles::kMutantDescription).caption();
+    forms::Picture shown = lab->image(lab::roles::kResult).picture();
     if (name.empty()) {
-        if (!description.empty()) return fail("Form2", "a description without a name");
+        if (!description.empty()) return fail(lab::roles::kForm, "a description without a name");
     } else {
         const lab::Mutation* row = nullptr;
         for (const lab::Mutation& m : lab::mutations())
             if (m.name == name) row = &m;
-        if (!row) return fail("Form2", "Label9 names no mutant: " + name);
-        if (row->description != description) return fail("Form2", "the description is not " + name + "'s");
-        if (lab->designedPicture(row->picture) != shown) return fail("Form2", "the picture is not " + name + "'s");
+        if (!row) return fail(lab::roles::kForm, "Label9 names no mutant: " + name);
+        if (row->description != description) return fail(lab::roles::kForm, "the description is not " + name + "'s");
+        if (lab->designedPicture(row->picture) != shown) return fail(lab::roles::kForm, "the picture is not " + name + "'s");
     }
     if (!shown.empty()) {
         bool stored = false;
         for (const auto& p : lab->design().pictureStore) stored = stored || p.resource == shown.resource;
-        if (!stored) return fail("Form2", "the result view shows a picture that is no mutant");
+        if (!stored) return fail(lab::roles::kForm, "the result view shows a picture that is no mutant");
     }
     return std::nullopt;
 }
 
 std::optional<std::string> Invariants::checkBattle(const forms::Program& program)
 {
-    const Form* battle = program.findForm("Form3");
-    if (!battle) return std::nullopt;
+    using namespace battle;
+    const Form* form = program.findForm(roles::kForm);
+    if (!form) return std::nullopt;
+    auto broken = [](std::string_view what) { return fail(roles::kForm, what); };
 
-    if (counter(*battle, "Label13") < 0) return fail("Form3", "the move points fell below 0");
-    for (const Count& c : kCounts) {
-        double value = counter(*battle, c.label);
-        if (value < 0 || value > c.full || value != std::floor(value))
-            return fail("Form3", std::string(c.label) + " left 0.." + forms::numberToText(c.full));
+    if (counter(*form, roles::kMovePoints) < 0) return broken("the move points fell below 0");
+    // The counts of pieces only ever fall from their start (or are put back to it).
+    for (const Ammunition& kind : kAmmunition) {
+        const forms::Label& count = form->label(kind.count);
+        double value = counter(*form, kind.count), full = forms::textToNumber(count.design().caption);
+        if (value < 0 || value > full || value != std::floor(value))
+            return broken(std::string(kind.count) + " left 0.." + forms::numberToText(full));
+        if (form->button(kind.fireButton).visible() && !form->image(kind.loadedCatapult).visible())
+            return broken(std::string(kind.fireButton) + " \"Огонь!\" shown without its loaded catapult");
     }
-    for (const FireButton& f : kFireButtons)
-        if (battle->button(f.button).visible() && !battle->image(f.loaded).visible())
-            return fail("Form3", std::string(f.button) + " \"Огонь!\" shown without its loaded catapult");
     if (!program.ended()) {
         int catapults = 0;
-        for (std::string_view picture : kCatapultStates) catapults += battle->image(picture).visible() ? 1 : 0;
-        if (catapults != 1) return fail("Form3", "the catapult is in " + std::to_string(catapults) + " states at once");
+        for (std::string_view picture : catapultStates()) catapults += form->image(picture).visible() ? 1 : 0;
+        if (catapults != 1) return broken("the catapult is in " + std::to_string(catapults) + " states at once");
         int enemies = 0;
-        for (std::string_view picture : kEnemyPictures) enemies += battle->image(picture).visible() ? 1 : 0;
-        if (enemies == 0) return fail("Form3", "the enemy has vanished");
+        for (std::string_view picture : enemyPictures()) enemies += form->image(picture).visible() ? 1 : 0;
+        if (enemies == 0) return broken("the enemy has vanished");
     }
-    for (std::string_view picture : kFlyingPictures) {
-        const forms::Image& image = battle->image(picture);
+    for (const Shot& shot : kShots) {
+        const forms::Image& image = form->image(shot.picture);
         if (std::fabs(image.left()) > kFarthestPlace || std::fabs(image.top()) > kFarthestPlace)
-            return fail("Form3", std::string(picture) + " flew out of every bound");
+            return broken(std::string(shot.picture) + " flew out of every bound");
     }
 
     // Every flight ends: a timer runs no longer than one flight after the last start of a
     // timer moving the same picture.
     double now = program.now();
-    for (int i = 0; i < 8; ++i) {
-        bool running = battle->timer("Timer" + std::to_string(i + 1)).enabled();
+    for (std::size_t i = 0; i < std::size(kShots); ++i) {
+        bool running = form->timer(kShots[i].timer).enabled();
         if (!running) runningSince_[i] = -1;
         else if (runningSince_[i] < 0) runningSince_[i] = now;
     }
-    for (int i = 0; i < 8; ++i) {
+    for (std::size_t i = 0; i < std::size(kShots); ++i) {
         if (runningSince_[i] < 0) continue;
         double since = runningSince_[i];
-        for (int j = 0; j < 8; ++j)
-            if (kPictureOfTimer[j] == kPictureOfTimer[i] && runningSince_[j] > since) since = runningSince_[j];
+        for (std::size_t j = 0; j < std::size(kShots); ++j)
+            if (kShots[j].picture == kShots[i].picture && runningSince_[j] > since) since = runningSince_[j];
         if (now - since > kLongestFlightMs)
-            return fail("Form3", "Timer" + std::to_string(i + 1) + " has flown for " +
-                                     forms::numberToText(now - since) + " ms");
+            return broken(std::string(kShots[i].timer) + " has flown for " + forms::numberToText(now - since) + " ms");
     }
     return std::nullopt;
 }

@@ -1,6 +1,10 @@
 #pragma once
 // What must hold after every event, however wild the play.
 
+#include "battle/shots.h"
+
+#include <array>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -20,8 +24,12 @@ private:
     std::optional<std::string> checkLab(const forms::Program& program) const;
     std::optional<std::string> checkBattle(const forms::Program& program);
 
-    // When each battle timer was last seen enabling (virtual ms); -1 while disabled.
-    double runningSince_[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    // When each shot's timer was last seen enabling (virtual ms); -1 while disabled.
+    std::array<double, std::size(battle::kShots)> runningSince_ = [] {
+        std::array<double, std::size(battle::kShots)> never{};
+        never.fill(-1);
+        return never;
+    }();
 };
 
 }  // namespace monkey

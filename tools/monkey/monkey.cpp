@@ -1,6 +1,8 @@
 #include "tools/monkey/monkey.h"
 
+#include "battle/roles.h"
 #include "forms_runtime/program.h"
+#include "lab/roles.h"
 #include "tools/monkey/invariants.h"
 #include "tools/scenario/scenario.h"
 
@@ -19,7 +21,8 @@ using forms::Form;
 // Controls that end the program: pressed now and then, or sessions would be short.
 bool endsTheProgram(const Form& form, const Control& c)
 {
-    return (form.name() == "Form2" && c.name() == "Label7") || (form.name() == "Form3" && c.name() == "Command7");
+    return (form.name() == lab::roles::kForm && c.name() == lab::roles::kExit) ||
+           (form.name() == battle::roles::kForm && c.name() == battle::roles::kExitButton);
 }
 
 class Player {

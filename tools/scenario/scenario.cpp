@@ -1,6 +1,7 @@
 #include "tools/scenario/scenario.h"
 
 #include "app/screens.h"
+#include "battle/battle_design.h"
 #include "forms_runtime/errors.h"
 #include "forms_runtime/headless/headless_host.h"
 #include "forms_runtime/numbers.h"
@@ -266,7 +267,7 @@ private:
         if (words_.size() > 2) throw Error("tick takes at most one number");
         double n = words_.size() == 2 ? number(1) : 1;
         if (n != std::floor(n) || n < 0) throw Error("tick takes a whole number of ticks");
-        advance(n * 25);
+        advance(n * battle::kTickInterval);
     }
 
     // --- expectations -----------------------------------------------------------------
