@@ -89,7 +89,8 @@ def main():
         print(f"bench: {text}", flush=True)
 
     step("start-up")
-    start_up = figures.start_up(measure.start_up(game, baseline, settings["pairs"], settings["warmups"]))
+    watcher = args.build / "bench" / "zorgaly-bench-mapwatch"
+    start_up = figures.start_up(measure.start_up(game, baseline, watcher, settings["pairs"], settings["warmups"]))
     step("memory")
     memory_runs, pictures = measure.memory(game, baseline, settings["memory_pairs"])
     memory = figures.memory(memory_runs, pictures)

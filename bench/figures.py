@@ -26,6 +26,9 @@ def start_up(runs):
     game = [r["first_frame_ms"] for r in runs["game"]]
     base = [r["first_frame_ms"] for r in runs["baseline"]]
     pair_ratios = [g / b for g, b in zip(game, base)]
+    map_game = [r["map_ms"] for r in runs["game"]]
+    map_base = [r["map_ms"] for r in runs["baseline"]]
+    map_ratio = median(map_game) / median(map_base)
     whole_game = [r["whole_ms"] for r in runs["game"]]
     whole_base = [r["whole_ms"] for r in runs["baseline"]]
     ratio = median(game) / median(base)
@@ -35,11 +38,17 @@ def start_up(runs):
         "baseline_ms": (min(base), median(base), max(base)),
         "ratio": ratio,
         "pair_ratio_median": median(pair_ratios),
+        "map_game_ms": (min(map_game), median(map_game), max(map_game)),
+        "map_baseline_ms": (min(map_base), median(map_base), max(map_base)),
+        "map_ratio": map_ratio,
+        "map_pair_ratio_median": median([g / b for g, b in zip(map_game, map_base)]),
         "whole_game_ms": (min(whole_game), median(whole_game), max(whole_game)),
         "whole_baseline_ms": (min(whole_base), median(whole_base), max(whole_base)),
         "whole_ratio": median(whole_game) / median(whole_base),
         "goals": [goal("Start-up, exec to the main menu's first frame", f"{ratio:.3f} x baseline", "at most 1.15 x",
-                       ratio <= 1.15)],
+                       ratio <= 1.15),
+                  goal("Start-up, exec to the main menu's map on the X server", f"{map_ratio:.3f} x baseline",
+                       "at most 1.15 x", map_ratio <= 1.15)],
     }
 
 

@@ -44,19 +44,24 @@ def _spawn_timed(command, env, timeout=60):
     return out.decode(), started, reaped
 
 
-def start_up(game, baseline, pairs, warmups):
-    """Exec to first frame, and the whole process, of game and baseline run in turn. Each pair
-    alternates which goes first, so neither always finds the caches as the other left them."""
+def start_up(game, baseline, watcher, pairs, warmups):
+    """Exec to first frame (inside: the program's own probe), exec to the X server's map of its
+    window (outside: the watcher, as a window manager sees it), and the whole process, of game and
+    baseline run in turn; both measures come from the same run. Each pair alternates which goes
+    first, so neither always finds the caches as the other left them."""
     runs = {"game": [], "baseline": []}
     for i in range(warmups + pairs):
         order = [("game", game), ("baseline", baseline)]
         if i % 2:
             order.reverse()
         for name, program in order:
-            out, started, reaped = _spawn_timed([program], _env(ZORGALY_BENCH="first-frame"))
+            out, _, reaped = _spawn_timed([watcher, program], _env(ZORGALY_BENCH="first-frame"))
+            started = int(_lines(out, "exec")[0][0])
+            mapped = int(_lines(out, "map")[0][0])
             first_frame = int(_lines(out, "first-frame")[0][0])
             if i >= warmups:
                 runs[name].append({"first_frame_ms": (first_frame - started) / 1e6,
+                                   "map_ms": (mapped - started) / 1e6,
                                    "whole_ms": (reaped - started) / 1e6})
     return runs
 

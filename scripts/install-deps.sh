@@ -10,7 +10,7 @@ set -euo pipefail
 
 play_packages=(
   # building the program
-  cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+  cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
   # fonts standing in for the faces the screens name, with Cyrillic letters
   fonts-comfortaa fonts-liberation2 fontconfig
 )
@@ -21,6 +21,8 @@ test_packages=(
   # running and testing the real window without a display; dbus-run-session gives each
   # real-window test a private session bus
   xvfb xauth xdotool x11-utils imagemagick python3-pil dbus-daemon
+  # the bench's outside start-up measure (an X client of its own)
+  libxcb1-dev
   # checking what the desktop reads from an install
   desktop-file-utils appstream file
   # building the Debian package (dpkg-shlibdeps) and checking it

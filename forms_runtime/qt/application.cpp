@@ -2,16 +2,21 @@
 
 #include "forms_runtime/program.h"
 #include "forms_runtime/qt/conversions.h"
+#include "forms_runtime/qt/fonts.h"
 #include "forms_runtime/qt/qt_host.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QIcon>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
+#include <functional>
 
 namespace forms::qt {
 
@@ -28,9 +33,9 @@ QPalette classicPalette()
     palette.setColor(QPalette::ButtonText, toQColor(systemColor(SystemColor::ButtonText)));
     return palette;
 }
-}  // namespace
 
-void setUpApplication(QApplication& app, const Application& application)
+// Everything but the icon.
+void setUpNamesAndLook(QApplication& app, const Application& application)
 {
     QApplication::setApplicationName(toQString(application.name));
     // No application display name: Qt would add it to every window title, and the message
@@ -42,7 +47,10 @@ void setUpApplication(QApplication& app, const Application& application)
     QApplication::setPalette(classicPalette());
     // The program ends only when the game ends it or the player closes a window.
     app.setQuitOnLastWindowClosed(false);
+}
 
+void setApplicationIcon(const Application& application)
+{
     if (application.icon.empty()) return;
     QString icon = toQString(application.icon);
     // The pictures are linked in as an object library, so they are registered before main();
@@ -52,13 +60,49 @@ void setUpApplication(QApplication& app, const Application& application)
     QApplication::setWindowIcon(QIcon(icon));
 }
 
+// Calls `then` once the first window of the program has painted its first frame: the window is
+// on the screen, and what is not needed to draw it can follow.
+class AfterFirstFrame : public QObject {
+public:
+    explicit AfterFirstFrame(std::function<void()> then) : then_(std::move(then))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // Queued twice: after the whole frame has been painted and flushed, and after
+            // whatever that frame queued itself.
+            QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, then_); });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+}  // namespace
+
+void setUpApplication(QApplication& app, const Application& application)
+{
+    setUpNamesAndLook(app, application);
+    setApplicationIcon(application);
+}
+
 int run(int argc, char** argv, const Application& application)
 {
     // A tick repaints a few small rectangles: sending them over the X connection costs less
     // than the shared-memory surface's round trip to the server before every frame.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    FontConfigurationWarmUp fonts;
     QApplication app(argc, argv);
-    setUpApplication(app, application);
+    setUpNamesAndLook(app, application);
+    // Decoding the icon loads Qt's image readers; the window manager takes the icon as well a
+    // moment after the window has appeared.
+    AfterFirstFrame icon([&application] { setApplicationIcon(application); });
 
     QtHost host;
     host.setQuitWhenEnded(true);

@@ -4,6 +4,8 @@
 
 #include <QtMath>
 
+#include <fontconfig/fontconfig.h>
+
 #include <array>
 
 namespace forms::qt {
@@ -53,5 +55,10 @@ QFont toQFont(const Font& font)
     result.setBold(font.bold);
     return result;
 }
+
+// fontconfig initialises itself once per process, safely from any thread.
+FontConfigurationWarmUp::FontConfigurationWarmUp() : thread_([] { FcInit(); }) {}
+
+FontConfigurationWarmUp::~FontConfigurationWarmUp() { thread_.join(); }
 
 }  // namespace forms::qt

@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QString>
 
+#include <thread>
+
 namespace forms::qt {
 
 // The face that stands in for a designed family; the empty family is the default font.
@@ -17,5 +19,20 @@ QString substituteFamily(std::string_view designedFamily);
 int pixelSizeOf(float points);
 
 QFont toQFont(const Font& font);
+
+// Reading the system's font configuration takes a few milliseconds that every program pays
+// before its first text. Begun on a thread of its own before the application object is made,
+// it runs while Qt loads its platform plugin and connects to the display; Qt then finds it
+// done (or, on a slow disk, waits for it as it would have anyway).
+class FontConfigurationWarmUp {
+public:
+    FontConfigurationWarmUp();
+    ~FontConfigurationWarmUp();
+    FontConfigurationWarmUp(const FontConfigurationWarmUp&) = delete;
+    FontConfigurationWarmUp& operator=(const FontConfigurationWarmUp&) = delete;
+
+private:
+    std::thread thread_;
+};
 
 }  // namespace forms::qt

@@ -20,7 +20,7 @@ import traceback
 
 SKIPPED = 77
 
-missing = [tool for tool in ("Xvfb", "xdotool") if not shutil.which(tool)]
+missing = [tool for tool in ("Xvfb", "xdotool", "xprop") if not shutil.which(tool)]
 try:
     from pixels import BUTTON_FACE, Box, darkest, on_colour, px, rmse, share_near, under_border
     from xsession import Desktop, Game, Timeout, XServer, wait_until
@@ -139,6 +139,13 @@ class Story:
     def main_menu(self):
         menu = self.window(MAIN_MENU, FORM1, "main menu")
         self.save("01-main-menu.png", menu)
+        # The icon follows the window's first frame: the window manager must get it all the same.
+        window = self.desktop.wait_for_window(self.game.pid, MAIN_MENU, alive=self.game.alive)
+        try:
+            wait_until(lambda: (32, 32) in self.desktop.icon_sizes(window), 3, "the main menu's icon")
+            self.check(True, "main menu: its 32 x 32 icon is on the window for the window manager")
+        except Timeout:
+            self.check(False, f"main menu: icon pictures {self.desktop.icon_sizes(window)}, no 32 x 32 one")
         self.message_box(menu, MENU_ABOUT, "about box", "02-about-box.png")
         self.check(bool(self.desktop.visible_windows(self.game.pid, MAIN_MENU)),
                    "main menu still shown after the about box")

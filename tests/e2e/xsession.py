@@ -134,6 +134,20 @@ class Desktop:
         values = dict(line.split("=", 1) for line in shell.split())
         return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
 
+    def icon_sizes(self, window):
+        """The (width, height) of each picture in the window's _NET_WM_ICON, as a window manager
+        reads them; empty while the window has none."""
+        result = subprocess.run(["xprop", "-id", str(window), "-notype", "32c", "_NET_WM_ICON"], env=self.env,
+                                capture_output=True, text=True, timeout=5, check=False)
+        _, _, values = result.stdout.partition("=")
+        numbers = [int(v) for v in values.replace(",", " ").split() if v.lstrip("-").isdigit()]
+        sizes = []
+        while len(numbers) >= 2 and numbers[0] > 0 and numbers[1] > 0:
+            width, height = numbers[0], numbers[1]
+            sizes.append((width, height))
+            numbers = numbers[2 + width * height:]
+        return sizes
+
     def focused_window(self):
         return int(self.xdotool("getwindowfocus", "-f").stdout)
 
