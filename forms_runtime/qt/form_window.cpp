@@ -4,6 +4,7 @@
 #include "forms_runtime/qt/conversions.h"
 #include "forms_runtime/qt/fonts.h"
 #include "forms_runtime/qt/qt_host.h"
+#include "forms_runtime/qt/window_place.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <climits>
@@ -127,11 +129,17 @@ void FormWindow::chainTabOrder()
 
 void FormWindow::placeAtDesignedPosition()
 {
-    QPoint origin;
-    if (QScreen* screen = QGuiApplication::primaryScreen()) origin = screen->geometry().topLeft();
-    QPoint place = origin + QPoint(toPixels(form_.design().left), toPixels(form_.design().top));
-    // The geometry of a top-level widget is that of its client area, as the design gives it.
-    setGeometry(QRect(place, size()));
+    // Designed places are counted from the corner of the screen that shows the program's first
+    // window, wherever the player has moved that one.
+    QScreen* screen = host_.homeScreen();
+    if (!screen) return;
+    QPoint designed = screen->geometry().topLeft() + QPoint(toPixels(form_.design().left), toPixels(form_.design().top));
+    setScreen(screen);
+    // The geometry of a top-level widget is that of its client area, as the design gives it. The
+    // frame's margins are known once some window has been framed; before that only the client
+    // area is kept on the screen.
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    setGeometry(QRect(placeWithin(QRect(designed, size()), frame, screen->availableGeometry()), size()));
 }
 
 void FormWindow::focusFirstButton()

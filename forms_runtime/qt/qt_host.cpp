@@ -123,7 +123,15 @@ void QtHost::formCreated(Form& form)
     // screen's Load and whatever handler was showing it.
     QString broken = preloadFormPictures(form.design(), primaryPixelRatio());
     if (!broken.isEmpty()) throw RuntimeError(broken.toStdString());
-    windows_[&form] = std::make_unique<FormWindow>(*this, form);
+    auto& window = windows_[&form];
+    window = std::make_unique<FormWindow>(*this, form);
+    if (!firstWindow_) firstWindow_ = window.get();
+}
+
+QScreen* QtHost::homeScreen() const
+{
+    if (firstWindow_ && firstWindow_->screen()) return firstWindow_->screen();
+    return QGuiApplication::primaryScreen();
 }
 
 void QtHost::formVisibilityChanged(Form& form)

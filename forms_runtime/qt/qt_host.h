@@ -17,6 +17,7 @@
 
 class QApplication;
 class QMessageBox;
+class QScreen;
 class QWidget;
 
 namespace forms {
@@ -54,6 +55,9 @@ public:
     QImage grab(std::string_view form) const;
     // The drag outline's place in the form's client area, or an empty rectangle.
     QRect dragOutline(std::string_view form) const;
+    // The screen of the program's first window (the primary one until that exists): the
+    // screen every other window opens on.
+    QScreen* homeScreen() const;
     // Whether the clock will wake the process.
     bool clockArmed() const { return clock_.armed(); }
 
@@ -92,6 +96,7 @@ private:
     TimerClock clock_;
     std::unordered_map<const Form*, std::unique_ptr<FormWindow>> windows_;
     FormWindow* dragWindow_ = nullptr;
+    FormWindow* firstWindow_ = nullptr;
     std::function<void(QMessageBox&)> messageWatcher_;
     bool quitWhenEnded_ = false;
 };
