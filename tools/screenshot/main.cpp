@@ -4,6 +4,8 @@
 //   click Form.Control          press and release at the control's centre
 //   drag Form.Source Form.Target  press on one control, move to the other, release there
 //   wait MS                     let the clock run (timers tick) for MS milliseconds
+//   draw R                      the game's next random number is R (0 <= R < 1), not a random one
+//   until Form.Control shown|hidden  let the clock run until the control is so (at most 10 s)
 // Message boxes are closed as soon as they open; their texts are printed.
 
 #include "app/desktop.h"
@@ -13,6 +15,7 @@
 #include "tests/support/pointer.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
@@ -53,7 +56,22 @@ QWidget& shownWidget(const QtHost& host, const std::string& dotted)
     return *widget;
 }
 
-void play(QtHost& host, const std::vector<std::string>& steps)
+// Runs the clock until the control is shown (or hidden), looking every millisecond.
+void waitUntil(const QtHost& host, const std::string& dotted, bool shown)
+{
+    auto dot = dotted.find('.');
+    if (dot == std::string::npos) throw Failure{"not a Form.Control name: " + dotted};
+    QWidget* widget = host.widget(dotted.substr(0, dot), dotted.substr(dot + 1));
+    if (!widget) throw Failure{"no control " + dotted + " on a created form"};
+    QElapsedTimer clock;
+    clock.start();
+    while (widget->isVisible() != shown) {
+        if (clock.elapsed() > 10000) throw Failure{dotted + " did not become " + (shown ? "shown" : "hidden")};
+        waitFor(1);
+    }
+}
+
+void play(QtHost& host, forms::Program& program, const std::vector<std::string>& steps)
 {
     for (size_t i = 0; i < steps.size(); ++i) {
         auto argument = [&](size_t k) -> const std::string& {
@@ -74,6 +92,14 @@ void play(QtHost& host, const std::vector<std::string>& steps)
         } else if (step == "wait") {
             waitFor(std::atoi(argument(1).c_str()));
             i += 1;
+        } else if (step == "draw") {
+            program.randomSource().queue(std::strtof(argument(1).c_str(), nullptr));
+            i += 1;
+        } else if (step == "until") {
+            const std::string& state = argument(2);
+            if (state != "shown" && state != "hidden") throw Failure{"until ends in shown or hidden, not " + state};
+            waitUntil(host, argument(1), state == "shown");
+            i += 2;
         } else {
             throw Failure{"unknown step " + step};
         }
@@ -86,7 +112,7 @@ void play(QtHost& host, const std::vector<std::string>& steps)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: zorgaly-screenshot OUT.png FORM [click F.C | drag F.S F.T | wait MS]...\n");
+        std::fprintf(stderr, "usage: zorgaly-screenshot OUT.png FORM [click F.C | drag F.S F.T | wait MS | draw R | until F.C shown|hidden]...\n");
         return 2;
     }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -105,7 +131,7 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     try {
-        play(host, std::vector<std::string>(argv + 3, argv + argc));
+        play(host, program, std::vector<std::string>(argv + 3, argv + argc));
         if (program.ended()) throw Failure{"the program has ended"};
         QImage image = host.grab(argv[2]);
         if (image.isNull()) throw Failure{std::string("no form ") + argv[2] + " has been created"};
