@@ -4,6 +4,9 @@
 #include "process_figures.h"
 #include "screen_tour.h"
 
+#include "battle/ammunition.h"
+#include "battle/roles.h"
+#include "battle/shots.h"
 #include "forms_runtime/numbers.h"
 #include "forms_runtime/program.h"
 #include "tests/support/pointer.h"
@@ -23,23 +26,25 @@ constexpr int kGapMs = 60;
 // A shot that has not landed by then has lost ticks: the run is void.
 constexpr int kLongestFlightMs = 3000;
 
-constexpr double kStoneDamage = 40;
-constexpr double kStoneCost = 6;
+using namespace battle;
+const Shot& kStoneHit = *shotOf(kStone.hitTimer);
+const Shot& kEnemyMiss = *shotOf(roles::kEnemyMissTimer);
 }  // namespace
 
 BattleDriver::BattleDriver(forms::Program& program, double seconds)
     : program_(program), deadlineNs_(monotonicNs() + static_cast<std::int64_t>(seconds * 1e9))
 {
-    std::vector<QWidget*> flying = {&controlWidget("Form3", "Image11"), &controlWidget("Form3", "Image14")};
-    meter_ = std::make_unique<TickMeter>(formWindow("Form3"), flying, [this] {
+    std::vector<QWidget*> flying = {&controlWidget(roles::kForm, kStoneHit.picture),
+                                    &controlWidget(roles::kForm, kEnemyMiss.picture)};
+    meter_ = std::make_unique<TickMeter>(formWindow(roles::kForm), flying, [this] {
         ++flightsLanded_;
         QTimer::singleShot(kGapMs, this, [this] { next(); });
     });
 }
 
-forms::Form& BattleDriver::battle() const { return *program_.findForm("Form3"); }
+forms::Form& BattleDriver::battle() const { return *program_.findForm(roles::kForm); }
 
-double BattleDriver::counter(const char* label) const { return forms::textToNumber(battle().label(label).caption()); }
+double BattleDriver::counter(std::string_view label) const { return forms::textToNumber(battle().label(label).caption()); }
 
 void BattleDriver::start() { next(); }
 
@@ -65,23 +70,24 @@ void BattleDriver::next()
 void BattleDriver::fireStone()
 {
     // One more hit must not take the robot's life below 0, which would end the program.
-    if (counter("Label3") - kStoneDamage < 0 || counter("Label7") < 1) putCountersBack();
-    if (counter("Label13") < kStoneCost || battle().image("Image16").dragMode() != 1) {
-        std::fprintf(stderr, "bench: the stone cannot be loaded (move points %g)\n", counter("Label13"));
+    if (counter(roles::kEnemyLife) - kStoneHit.damage < 0 || counter(kStone.count) < 1) putCountersBack();
+    if (counter(roles::kMovePoints) < kStone.cost || battle().image(kStone.icon).dragMode() != 1) {
+        std::fprintf(stderr, "bench: the stone cannot be loaded (move points %g)\n", counter(roles::kMovePoints));
         std::exit(3);
     }
-    drag("Form3", "Image16", "Image7");
-    fire("stone-hit", "Image11", "Command2", 0.5f);  // floor(0.5 * 3) = 1: a hit
+    drag(roles::kForm, kStone.icon, roles::kEmptyCatapult);
+    fire("stone-hit", kStoneHit, kStone.fireButton, 0.5f);  // floor(0.5 * 3) = 1: a hit
 }
 
-void BattleDriver::enemyTurn() { fire("enemy-miss", "Image14", "Command5", 0.0f); }  // 0: a miss
+void BattleDriver::enemyTurn() { fire("enemy-miss", kEnemyMiss, roles::kEnemyTurnButton, 0.0f); }  // 0: a miss
 
-void BattleDriver::fire(const char* kind, const char* picture, const char* button, float draw)
+void BattleDriver::fire(const char* kind, const Shot& shot, std::string_view button, float draw)
 {
-    const forms::Image& flying = battle().image(picture);
-    meter_->beginFlight(kind, controlWidget("Form3", picture), flying.left(), flying.top());
+    const forms::Image& flying = battle().image(shot.picture);
+    meter_->beginFlight(kind, controlWidget(roles::kForm, shot.picture), flying.left(), flying.top(),
+                        flightFrom(shot, {flying.left(), flying.top()}).ticks);
     program_.randomSource().queue(draw);
-    QWidget& target = shownControl("Form3", button);
+    QWidget& target = shownControl(roles::kForm, button);
     QWidget& window = *target.window();
     QPoint at = centreOf(target);
     // The button acts on its release, and the timer counts its interval from that moment.
@@ -100,8 +106,8 @@ void BattleDriver::fire(const char* kind, const char* picture, const char* butto
 
 void BattleDriver::putCountersBack()
 {
-    backToMenu("Form3");
-    reachScreen("Form3");
+    backToMenu(roles::kForm);
+    reachScreen(roles::kForm);
 }
 
 void BattleDriver::done()

@@ -11,7 +11,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
+namespace battle {
+struct Shot;
+}
 namespace forms {
 class Form;
 class Program;
@@ -29,10 +33,10 @@ private:
     void next();
     void fireStone();
     void enemyTurn();
-    void fire(const char* kind, const char* picture, const char* button, float draw);
+    void fire(const char* kind, const battle::Shot& shot, std::string_view button, float draw);
     void putCountersBack();
     void done();
-    double counter(const char* label) const;
+    double counter(std::string_view label) const;
     forms::Form& battle() const;
 
     forms::Program& program_;

@@ -17,6 +17,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import figures  # noqa: E402
+import game_tables  # noqa: E402
 import measure  # noqa: E402
 import report  # noqa: E402
 
@@ -101,8 +102,9 @@ def main():
     shots = measure.cadence(game, settings["cadence_s"])
     cadence, tick_work = figures.cadence(shots), figures.tick_work(shots)
     step("headless speed")
+    tables = game_tables.GameTables(args.build / "tools" / "tables" / "zorgaly-tables")
     headless = figures.headless(measure.headless(args.build / "tools" / "scenario" / "zorgaly-scenario",
-                                                 args.build / "tools" / "monkey" / "zorgaly-monkey",
+                                                 args.build / "tools" / "monkey" / "zorgaly-monkey", tables,
                                                  args.build / "bench" / "work", settings["cycles"],
                                                  settings["runs"], settings["monkey_events"]))
 

@@ -3,8 +3,6 @@
 import math
 import statistics
 
-TICK_MS = 25.0
-STONE_FLIGHT_TICKS = 22
 EDGE_S = 10.0  # the stretches at the start and the end of the cadence run compared for drift
 
 
@@ -78,15 +76,11 @@ def memory(runs, pictures):
 
 
 def _flights(raw):
-    """Each shot with its ticks in order, and the count its start place calls for."""
+    """Each shot with its ticks in order; the count its start place calls for ("expected") is the
+    game's own, printed by the driver."""
     flights = [dict(f, ticks=[]) for f in raw["flights"]]
     for t in raw["ticks"]:
         flights[t["flight"]]["ticks"].append(t)
-    for f in flights:
-        if f["kind"] == "stone-hit":
-            f["expected"] = math.ceil((5500 - f["left"]) / 200) + 1
-        else:
-            f["expected"] = math.ceil((f["left"] - 500) / 300) + 1
     # The last shot may have been cut off by the end of the run.
     return [f for f in flights if f["ticks"] and f["enabled_ns"]]
 
@@ -102,21 +96,25 @@ def _slope_ms_per_minute(points):
 
 
 def cadence(raw):
+    tick_ms = raw["tick_ms"]
     flights = _flights(raw)
+    # The stone's flights from its first place, the longest it makes.
+    stone_ticks = max(f["expected"] for f in flights if f["kind"] == "stone-hit")
+    stone_ms = stone_ticks * tick_ms
     complete = [f for f in flights if len(f["ticks"]) == f["expected"]]
     wrong_count = [f for f in flights if len(f["ticks"]) != f["expected"] and f is not flights[-1]]
-    intervals, lateness, durations, stone_22 = [], [], [], []
+    intervals, lateness, durations, stone_longest = [], [], [], []
     t0 = flights[0]["enabled_ns"]
     for f in complete:
         previous = f["enabled_ns"]
         for k, t in enumerate(f["ticks"], start=1):
             intervals.append((t["at_ns"] - previous) / 1e6)
             previous = t["at_ns"]
-            lateness.append(((t["at_ns"] - t0) / 1e9, (t["at_ns"] - f["enabled_ns"]) / 1e6 - k * TICK_MS))
+            lateness.append(((t["at_ns"] - t0) / 1e9, (t["at_ns"] - f["enabled_ns"]) / 1e6 - k * tick_ms))
         duration = (f["ticks"][-1]["at_ns"] - f["enabled_ns"]) / 1e6
         durations.append((f["kind"], len(f["ticks"]), duration))
-        if f["kind"] == "stone-hit" and len(f["ticks"]) == STONE_FLIGHT_TICKS:
-            stone_22.append(duration)
+        if f["kind"] == "stone-hit" and len(f["ticks"]) == stone_ticks:
+            stone_longest.append(duration)
     run_s = lateness[-1][0]
     early = [ms for s, ms in lateness if s <= EDGE_S]
     late = [ms for s, ms in lateness if s >= run_s - EDGE_S]
@@ -124,25 +122,25 @@ def cadence(raw):
     slope = _slope_ms_per_minute(lateness)
     med = median(intervals)
     p99 = percentile(intervals, 99)
-    worst_22 = max(stone_22, key=lambda d: abs(d - STONE_FLIGHT_TICKS * TICK_MS))
-    worst_22_pct = 100 * abs(worst_22 - STONE_FLIGHT_TICKS * TICK_MS) / (STONE_FLIGHT_TICKS * TICK_MS)
-    flight_errors = [d - n * TICK_MS for _, n, d in durations]
+    worst_stone = max(stone_longest, key=lambda d: abs(d - stone_ms))
+    worst_stone_pct = 100 * abs(worst_stone - stone_ms) / stone_ms
+    flight_errors = [d - n * tick_ms for _, n, d in durations]
     return {
-        "flights": len(flights), "complete": len(complete), "wrong_count": len(wrong_count),
+        "tick_ms": tick_ms, "flights": len(flights), "complete": len(complete), "wrong_count": len(wrong_count),
         "ticks": len(intervals), "run_s": run_s,
         "interval_ms": {"min": min(intervals), "p1": percentile(intervals, 1), "median": med,
                         "mean": statistics.fmean(intervals), "p99": p99, "max": max(intervals)},
         "lateness_ms": {"min": min(ms for _, ms in lateness), "median": median([ms for _, ms in lateness]),
                         "max": max(ms for _, ms in lateness), "first_10s": median(early), "last_10s": median(late)},
         "drift_ms": drift, "slope_ms_per_min": slope,
-        "stone_22": {"count": len(stone_22), "median": median(stone_22), "min": min(stone_22), "max": max(stone_22),
-                     "worst_pct": worst_22_pct},
+        "stone_longest": {"ticks": stone_ticks, "count": len(stone_longest), "median": median(stone_longest), "min": min(stone_longest), "max": max(stone_longest),
+                     "worst_pct": worst_stone_pct},
         "flight_error_ms": {"median": median(flight_errors), "max": max(flight_errors)},
         "goals": [
-            goal("Tick interval, median", f"{med:.3f} ms", "25 ms +/- 0.5 ms", abs(med - TICK_MS) <= 0.5),
-            goal("Tick interval, 99th percentile", f"{p99:.3f} ms", "at most 28 ms", p99 <= 28),
-            goal(f"22-tick stone flight ({len(stone_22)} flights), worst", f"{worst_22:.2f} ms ({worst_22_pct:.2f} %)",
-                 "550 ms +/- 2 %", worst_22_pct <= 2),
+            goal("Tick interval, median", f"{med:.3f} ms", f"{tick_ms:g} ms +/- 0.5 ms", abs(med - tick_ms) <= 0.5),
+            goal("Tick interval, 99th percentile", f"{p99:.3f} ms", f"at most {tick_ms + 3:g} ms", p99 <= tick_ms + 3),
+            goal(f"{stone_ticks}-tick stone flight ({len(stone_longest)} flights), worst",
+                 f"{worst_stone:.2f} ms ({worst_stone_pct:.2f} %)", f"{stone_ms:g} ms +/- 2 %", worst_stone_pct <= 2),
             goal(f"Drift over {run_s:.0f} s: lateness, last 10 s - first 10 s", f"{drift:+.3f} ms",
                  "within +/- 0.5 ms, no lost or extra tick", abs(drift) <= 0.5 and not wrong_count),
         ],
@@ -150,8 +148,9 @@ def cadence(raw):
 
 
 def tick_work(raw):
+    tick_ms = raw["tick_ms"]
     flights = _flights(raw)
-    budget_ms = 0.02 * TICK_MS
+    budget_ms = 0.02 * tick_ms
     cpu, thread_cpu, by_place = [], [], {"first": [], "flying": [], "last": []}
     over_boxes = 0
     middle = 0
@@ -184,8 +183,8 @@ def tick_work(raw):
                   for place, ts in by_place.items()},
         "over_boxes": over_boxes, "flying_ticks": middle,
         "goals": [
-            goal("CPU per tick with its repaint, mean (whole process)", f"{mean:.3f} ms ({100 * mean / TICK_MS:.2f} %)",
-                 f"at most {budget_ms:.2f} ms (2 % of 25 ms)", mean <= budget_ms),
+            goal("CPU per tick with its repaint, mean (whole process)", f"{mean:.3f} ms ({100 * mean / tick_ms:.2f} %)",
+                 f"at most {budget_ms:.2f} ms (2 % of {tick_ms:g} ms)", mean <= budget_ms),
             goal("Repainted area of a flying tick", f"{over_boxes} of {middle} ticks beyond the picture's two places",
                  "only the picture's old and new place", over_boxes == 0),
         ],
@@ -212,7 +211,7 @@ def headless(raw):
         "long_s": long_s, "start_s": start_s, "runs": len(raw["long_s"]),
         "ticks_per_s": raw["ticks"] / play_s, "inputs_per_s": raw["inputs"] / play_s,
         "lines_per_s": raw["lines"] / play_s,
-        "game_time_ratio": raw["ticks"] * TICK_MS / 1000 / play_s,
+        "game_time_ratio": raw["ticks"] * raw["tick_ms"] / 1000 / play_s,
         "monkey_events": raw["monkey_events"], "monkey_rates": raw["monkey_rates"],
         "monkey_rate": median(raw["monkey_rates"]),
     }

@@ -13,6 +13,7 @@
 #include "shown_pictures.h"
 
 #include "app/desktop.h"
+#include "battle/roles.h"
 #include "forms_runtime/program.h"
 
 #include <QCoreApplication>
@@ -51,7 +52,7 @@ void installGameProbe()
         .ownMode =
             [](std::string_view mode) {
                 if (mode != "cadence") return false;
-                bench::reachScreen("Form3");
+                bench::reachScreen(battle::roles::kForm);
                 double seconds = std::strtod(environment("ZORGALY_BENCH_SECONDS", "60").c_str(), nullptr);
                 auto* driver = new bench::BattleDriver(*theProgram, seconds);
                 driver->setParent(QCoreApplication::instance());

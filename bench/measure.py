@@ -170,11 +170,12 @@ def cadence(game, seconds):
     out, _, _ = _spawn_timed([game], _env(ZORGALY_BENCH="cadence", ZORGALY_BENCH_SECONDS=seconds),
                              timeout=seconds + 60)
     flights = [{"kind": k, "picture": p, "width": int(w), "height": int(h), "left": float(l), "top": float(t),
-                "enabled_ns": int(e)} for _, k, p, w, h, l, t, e in _lines(out, "flight")]
+                "enabled_ns": int(e), "expected": int(x)} for _, k, p, w, h, l, t, e, x in _lines(out, "flight")]
     ticks = [{"flight": int(f), "at_ns": int(a), "cpu_ns": int(c), "thread_cpu_ns": int(tc), "painted_px": int(p),
               "changed_px": int(ch)} for f, a, c, tc, p, ch in _lines(out, "tick")]
     window_px = int(_lines(out, "window-px")[0][0])
-    return {"flights": flights, "ticks": ticks, "window_px": window_px, "seconds": seconds}
+    tick_ms = float(_lines(out, "tick-ms")[0][0])
+    return {"flights": flights, "ticks": ticks, "window_px": window_px, "tick_ms": tick_ms, "seconds": seconds}
 
 
 def _timed(command, runs):
@@ -190,13 +191,13 @@ def _timed(command, runs):
     return times, out
 
 
-def headless(scenario_runner, monkey, work_dir, cycles, runs, monkey_events):
+def headless(scenario_runner, monkey, tables, work_dir, cycles, runs, monkey_events):
     work_dir.mkdir(parents=True, exist_ok=True)
-    text, ticks, inputs = long_battle.long_battle(cycles)
+    text, ticks, inputs = long_battle.long_battle(tables, cycles)
     long_file = work_dir / "long-battle.scenario"
     long_file.write_text(text)
     empty_file = work_dir / "start-only.scenario"
-    empty_file.write_text("expect shown Form1\n")
+    empty_file.write_text(f"expect shown {tables['menu']['form']}\n")
     long_times, long_out = _timed([str(scenario_runner), str(long_file)], runs)
     empty_times, _ = _timed([str(scenario_runner), str(empty_file)], runs)
     monkey_out = [_timed([str(monkey), "--seed", "1", "--events", str(monkey_events)], 1)[1] for _ in range(runs)]
@@ -204,6 +205,6 @@ def headless(scenario_runner, monkey, work_dir, cycles, runs, monkey_events):
     for out in monkey_out:
         summary = [line for line in out.splitlines() if line.endswith("events/s")][-1]
         rates.append(int(summary.split()[-2]))
-    return {"ticks": ticks, "inputs": inputs, "lines": text.count("\n"), "long_s": long_times,
+    return {"ticks": ticks, "tick_ms": tables["tick_ms"], "inputs": inputs, "lines": text.count("\n"), "long_s": long_times,
             "start_s": empty_times, "verdict": long_out.strip().splitlines()[-1],
             "monkey_events": monkey_events, "monkey_rates": rates}

@@ -106,13 +106,13 @@ def write(path, machine, f, findings):
         "",
         _table(["Interval between ticks", "ms"], [(k, f"{v:.3f}") for k, v in c["interval_ms"].items()]),
         "",
-        _table(["Lateness of a tick against its schedule (enable + k x 25 ms)", "ms"],
+        _table([f"Lateness of a tick against its schedule (enable + k x {c['tick_ms']:g} ms)", "ms"],
                [(k.replace("_", " "), f"{v:.3f}") for k, v in c["lateness_ms"].items()]),
         "",
         f"Least-squares trend of the lateness over the run: {c['slope_ms_per_min']:+.4f} ms a minute. "
-        f"Shot durations against n x 25 ms: median {c['flight_error_ms']['median']:+.3f} ms, worst "
-        f"{c['flight_error_ms']['max']:+.3f} ms. The {c['stone_22']['count']} stone flights of 22 ticks took "
-        f"{c['stone_22']['min']:.2f} to {c['stone_22']['max']:.2f} ms (median {c['stone_22']['median']:.2f}).",
+        f"Shot durations against n x {c['tick_ms']:g} ms: median {c['flight_error_ms']['median']:+.3f} ms, worst "
+        f"{c['flight_error_ms']['max']:+.3f} ms. The {c['stone_longest']['count']} stone flights of {c['stone_longest']['ticks']} ticks took "
+        f"{c['stone_longest']['min']:.2f} to {c['stone_longest']['max']:.2f} ms (median {c['stone_longest']['median']:.2f}).",
         "",
         "## Work per tick",
         "",

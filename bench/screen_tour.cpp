@@ -2,6 +2,11 @@
 
 #include "frames.h"
 
+#include "app/main_menu.h"
+#include "app/screens.h"
+#include "battle/roles.h"
+#include "lab/roles.h"
+
 #include "tests/support/pointer.h"
 
 #include <QApplication>
@@ -22,8 +27,8 @@ struct ScreenButtons {
 };
 
 constexpr ScreenButtons kScreens[] = {
-    {"Form2", "Command1", "Command4"},  // "Создание МУТАНТА", the lab
-    {"Form3", "Command3", "Command6"},  // "Стрельба", the battle
+    {lab::roles::kForm, app::menu::kLabButton, lab::roles::kMenuButton},
+    {battle::roles::kForm, app::menu::kBattleButton, battle::roles::kMenuButton},
 };
 
 const ScreenButtons& buttonsOf(std::string_view form)
@@ -79,25 +84,25 @@ void drag(std::string_view form, std::string_view source, std::string_view targe
 
 void reachScreen(std::string_view form)
 {
-    if (form == "Form1") return;
-    click("Form1", buttonsOf(form).fromMenu);
+    if (form == app::kFirstScreen) return;
+    click(app::kFirstScreen, buttonsOf(form).fromMenu);
     waitForFrame(formWindow(form));
 }
 
 void backToMenu(std::string_view form)
 {
     click(form, buttonsOf(form).backToMenu);
-    waitForFrame(formWindow("Form1"));
+    waitForFrame(formWindow(app::kFirstScreen));
 }
 
 void tourScreens(const std::function<void(std::string_view form)>& onScreen)
 {
-    onScreen("Form1");
-    reachScreen("Form2");
-    onScreen("Form2");
-    backToMenu("Form2");
-    reachScreen("Form3");
-    onScreen("Form3");
+    onScreen(app::kFirstScreen);
+    reachScreen(lab::roles::kForm);
+    onScreen(lab::roles::kForm);
+    backToMenu(lab::roles::kForm);
+    reachScreen(battle::roles::kForm);
+    onScreen(battle::roles::kForm);
 }
 
 }  // namespace bench

@@ -19,7 +19,7 @@ QWidget& shownControl(std::string_view form, std::string_view control);
 void click(std::string_view form, std::string_view control);
 void drag(std::string_view form, std::string_view source, std::string_view target);
 
-// From the main menu to `form` (or nowhere, for Form1 itself), once its frame is on the screen.
+// From the main menu to `form` (or nowhere, for the menu itself), once its frame is on the screen.
 void reachScreen(std::string_view form);
 // Back to the main menu by the screen's "Главное меню".
 void backToMenu(std::string_view form);

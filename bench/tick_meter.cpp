@@ -2,6 +2,8 @@
 
 #include "process_figures.h"
 
+#include "battle/battle_design.h"
+
 #include <QCoreApplication>
 #include <QMoveEvent>
 #include <QPaintEvent>
@@ -29,11 +31,12 @@ TickMeter::TickMeter(QWidget& battleWindow, std::vector<QWidget*> flyingPictures
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-void TickMeter::beginFlight(std::string kind, const QWidget& picture, double startLeft, double startTop)
+void TickMeter::beginFlight(std::string kind, const QWidget& picture, double startLeft, double startTop,
+                            int expectedTicks)
 {
     closeTick();
     flights_.push_back({std::move(kind), picture.objectName().toStdString(), picture.width(), picture.height(),
-                        startLeft, startTop});
+                        startLeft, startTop, expectedTicks});
 }
 
 void TickMeter::markEnabled()
@@ -96,10 +99,11 @@ bool TickMeter::eventFilter(QObject* watched, QEvent* event)
 void TickMeter::print() const
 {
     std::printf("window-px %d\n", window_.width() * window_.height());
+    std::printf("tick-ms %d\n", battle::kTickInterval);
     for (size_t i = 0; i < flights_.size(); ++i) {
         const Flight& f = flights_[i];
-        std::printf("flight %zu %s %s %d %d %g %g %lld\n", i, f.kind.c_str(), f.picture.c_str(), f.width, f.height,
-                    f.startLeft, f.startTop, static_cast<long long>(f.enabledNs));
+        std::printf("flight %zu %s %s %d %d %g %g %lld %d\n", i, f.kind.c_str(), f.picture.c_str(), f.width,
+                    f.height, f.startLeft, f.startTop, static_cast<long long>(f.enabledNs), f.expectedTicks);
     }
     for (const Tick& t : ticks_)
         std::printf("tick %d %lld %lld %lld %lld %lld\n", t.flight, static_cast<long long>(t.atNs),

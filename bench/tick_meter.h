@@ -24,14 +24,16 @@ public:
 
     // A shot is about to be fired, its picture standing at this place (twips): the ticks that
     // follow are its own.
-    void beginFlight(std::string kind, const QWidget& picture, double startLeft, double startTop);
+    // The game's rules say how many ticks it takes (expectedTicks).
+    void beginFlight(std::string kind, const QWidget& picture, double startLeft, double startTop, int expectedTicks);
     // Its timer is being enabled now; the ticks are due one interval apart from here.
     void markEnabled();
     // The driver is about to act: from here nothing is a tick's work until the next move.
     void closeTick();
 
-    // One line "window-px N", then a line for each shot and for each tick:
-    //   flight I KIND PICTURE WIDTH HEIGHT START_LEFT START_TOP ENABLED_NS
+    // One line "window-px N", one "tick-ms N" (the timers' interval), then a line for each
+    // shot and for each tick:
+    //   flight I KIND PICTURE WIDTH HEIGHT START_LEFT START_TOP ENABLED_NS EXPECTED_TICKS
     //   tick FLIGHT AT_NS PROCESS_CPU_NS THREAD_CPU_NS PAINTED_PX CHANGED_PX
     void print() const;
 
@@ -44,6 +46,7 @@ private:
         std::string picture;
         int width, height;  // the picture's size in pixels
         double startLeft, startTop;
+        int expectedTicks;
         std::int64_t enabledNs = 0;
     };
     struct Tick {

@@ -1,0 +1,98 @@
+// zorgaly-tables: the battle's facts for the benchmarks' scripts, taken from the game's own
+// tables so that no script restates a name or a number of the game.
+//   zorgaly-tables                      the names and numbers as one JSON object
+//   zorgaly-tables flight TIMER LEFT TOP  the flight that timer runs from that place (twips):
+//                                       "TICKS REST_LEFT REST_TOP"
+
+#include "app/main_menu.h"
+#include "app/screens.h"
+#include "battle/ammunition.h"
+#include "battle/battle_design.h"
+#include "battle/roles.h"
+#include "battle/shots.h"
+#include "forms_runtime/numbers.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace battle;
+
+const forms::ControlDesign& design(std::string_view name)
+{
+    for (const forms::ControlDesign& c : kForm3.controls)
+        if (c.name == name) return c;
+    std::fprintf(stderr, "zorgaly-tables: Form3 has no control %.*s\n", int(name.size()), name.data());
+    std::exit(2);
+}
+
+std::string text(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string number(double value) { return forms::numberToText(value); }
+double startOf(std::string_view counter) { return forms::textToNumber(design(counter).caption); }
+
+std::string place(std::string_view picture)
+{
+    const forms::ControlDesign& d = design(picture);
+    return "\"start_left\": " + number(d.left) + ", \"start_top\": " + number(d.top);
+}
+
+void printFacts()
+{
+    const Shot& stoneHit = *shotOf(kStone.hitTimer);
+    const Shot& enemyMiss = *shotOf(roles::kEnemyMissTimer);
+    std::printf(
+        "{\n"
+        "  \"tick_ms\": %d,\n"
+        "  \"menu\": {\"form\": %s, \"battle_button\": %s},\n"
+        "  \"battle\": {\"form\": %s, \"menu_button\": %s, \"enemy_turn_button\": %s, \"empty_catapult\": %s,\n"
+        "             \"enemy_life\": %s, \"enemy_life_start\": %s},\n"
+        "  \"stone\": {\"icon\": %s, \"fire_button\": %s, \"count\": %s, \"count_start\": %s, \"cost\": %s,\n"
+        "            \"hit_timer\": %s, \"picture\": %s, \"damage\": %s, %s},\n"
+        "  \"enemy_miss\": {\"timer\": %s, \"picture\": %s, %s}\n"
+        "}\n",
+        kTickInterval, text(app::kFirstScreen).c_str(), text(app::menu::kBattleButton).c_str(),
+        text(roles::kForm).c_str(), text(roles::kMenuButton).c_str(), text(roles::kEnemyTurnButton).c_str(),
+        text(roles::kEmptyCatapult).c_str(), text(roles::kEnemyLife).c_str(),
+        number(startOf(roles::kEnemyLife)).c_str(), text(kStone.icon).c_str(), text(kStone.fireButton).c_str(),
+        text(kStone.count).c_str(), number(startOf(kStone.count)).c_str(), number(kStone.cost).c_str(),
+        text(stoneHit.timer).c_str(), text(stoneHit.picture).c_str(), number(stoneHit.damage).c_str(),
+        place(stoneHit.picture).c_str(), text(enemyMiss.timer).c_str(), text(enemyMiss.picture).c_str(),
+        place(enemyMiss.picture).c_str());
+}
+
+double numberArgument(const char* text)
+{
+    std::optional<double> value = forms::parseNumber(text);
+    if (!value) {
+        std::fprintf(stderr, "zorgaly-tables: not a number: %s\n", text);
+        std::exit(2);
+    }
+    return *value;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 1) {
+        printFacts();
+        return 0;
+    }
+    if (argc == 5 && std::string_view(argv[1]) == "flight") {
+        const Shot* shot = shotOf(argv[2]);
+        if (!shot) {
+            std::fprintf(stderr, "zorgaly-tables: no shot runs on %s\n", argv[2]);
+            return 2;
+        }
+        Place start{static_cast<forms::Twips>(numberArgument(argv[3])), static_cast<forms::Twips>(numberArgument(argv[4]))};
+        Flown flown = flightFrom(*shot, start);
+        std::printf("%d %s %s\n", flown.ticks, number(flown.rest.left).c_str(), number(flown.rest.top).c_str());
+        return 0;
+    }
+    std::fprintf(stderr, "usage: zorgaly-tables [flight TIMER LEFT TOP]\n");
+    return 2;
+}
