@@ -23,6 +23,8 @@ test_packages=(
   xvfb xauth xdotool x11-utils imagemagick python3-pil dbus-daemon
   # the bench's outside start-up measure (an X client of its own)
   libxcb1-dev
+  # a "Comic Sans MS" with Latin letters only, for the test of the faces the designs name
+  fonts-comic-neue
   # checking what the desktop reads from an install
   desktop-file-utils appstream file
   # building the Debian package (dpkg-shlibdeps) and checking it

@@ -2,6 +2,7 @@
 
 #include "forms_runtime/qt/conversions.h"
 
+#include <QFontDatabase>
 #include <QtMath>
 
 #include <fontconfig/fontconfig.h>
@@ -39,17 +40,34 @@ QString substituteFamily(std::string_view designedFamily)
     return toQString(designedFamily);
 }
 
+bool hasRussianLetters(const QString& family)
+{
+    // Qt reads a face's writing systems from fontconfig's language coverage, which for Cyrillic
+    // asks for the whole Russian alphabet; a family that is only an alias of another face has
+    // none of its own. The font database is loaded by the first font anyway, so this costs a
+    // lookup.
+    return QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic);
+}
+
+QStringList familiesFor(std::string_view designedFamily)
+{
+    const FaceSubstitute* face = findFace(designedFamily);
+    if (!face || designedFamily.empty()) return {substituteFamily(designedFamily)};
+    QString designed = toQString(designedFamily);
+    QString substitute = substituteFamily(designedFamily);
+    if (hasRussianLetters(designed)) return {designed, substitute};
+    // The designed name stays second, for a desktop that has it but not the substitute.
+    return {substitute, designed};
+}
+
 int pixelSizeOf(float points) { return qRound(points * 96.0 / 72.0); }
 
 QFont toQFont(const Font& font)
 {
     QFont result;
     const FaceSubstitute* face = findFace(font.family);
-    // The designed name stays second in the list, for a desktop that has the original face
-    // but not the substitute; the style hint decides when neither is there.
-    QStringList families{substituteFamily(font.family)};
-    if (!font.family.empty()) families.append(toQString(font.family));
-    result.setFamilies(families);
+    // The style hint decides when neither face of the list is there.
+    result.setFamilies(familiesFor(font.family));
     result.setStyleHint(face ? face->hint : QFont::AnyStyle);
     result.setPixelSize(pixelSizeOf(font.points));
     result.setBold(font.bold);

@@ -1,11 +1,12 @@
 #pragma once
-// The designs name Windows faces; a Debian desktop has others with the same Cyrillic
-// coverage and about the same metrics.
+// The designs name Windows faces. A desktop that has one of them, with Russian letters, draws
+// it; others get a Debian face with the same Cyrillic coverage and about the same metrics.
 
 #include "forms_runtime/types.h"
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <thread>
 
@@ -13,6 +14,13 @@ namespace forms::qt {
 
 // The face that stands in for a designed family; the empty family is the default font.
 QString substituteFamily(std::string_view designedFamily);
+
+// Whether this machine has the family as a face of its own with every Russian letter.
+bool hasRussianLetters(const QString& family);
+
+// The families a control's font asks for, in order: the designed face itself where the machine
+// has it with Russian letters, else the stand-in first.
+QStringList familiesFor(std::string_view designedFamily);
 
 // Sizes are set in pixels at 96 dpi, so that the fixed layouts hold whatever font DPI the
 // desktop uses; the device-pixel ratio still scales them on HiDPI screens.
