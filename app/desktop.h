@@ -15,6 +15,8 @@ inline constexpr forms::qt::Application kDesktopApplication = {
     // The desktop entry's name, which the window system matches to the installed icon.
     .desktopFileName = "example.tyldo.Zorgaly",
     .icon = ":/icon/zorgaly-32-256c.png",  // 32 x 32 in 256 colours
+    .noDisplayHint = "start the game from a desktop session, or try it without one with "
+                     "xvfb-run ./play.sh",
 };
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "forms_runtime/program.h"
 #include "forms_runtime/qt/conversions.h"
+#include "forms_runtime/qt/display.h"
 #include "forms_runtime/qt/fonts.h"
 #include "forms_runtime/qt/qt_host.h"
 
@@ -17,6 +18,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 
 namespace forms::qt {
 
@@ -94,6 +96,12 @@ void setUpApplication(QApplication& app, const Application& application)
 
 int run(int argc, char** argv, const Application& application)
 {
+    if (std::optional<std::string> reason = missingDisplay(displayEnvironment(argc, argv))) {
+        std::string line = std::string(application.name) + ": no display to show the windows on (" + *reason + ")";
+        if (!application.noDisplayHint.empty()) line += "; " + std::string(application.noDisplayHint);
+        std::fprintf(stderr, "%s\n", line.c_str());
+        return 1;
+    }
     // A tick repaints a few small rectangles: sending them over the X connection costs less
     // than the shared-memory surface's round trip to the server before every frame.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");

@@ -19,9 +19,12 @@ struct Application {
     std::string_view version;
     std::string_view desktopFileName;  // the desktop entry, for the window's icon
     std::string_view icon;             // a resource path; none for no icon of the program's own
+    // Said after "no display" where there is none to show the windows on: how to run it.
+    std::string_view noDisplayHint;
 };
 
-// Creates the application, shows the first form and runs until the program ends.
+// Creates the application, shows the first form and runs until the program ends. Where the
+// platform has no display to connect to, says so in one line and returns 1 instead.
 int run(int argc, char** argv, const Application& application);
 
 }  // namespace forms::qt

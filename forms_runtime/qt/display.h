@@ -1,0 +1,26 @@
+#pragma once
+// Whether the windowing platform Qt is about to load has a display to connect to. Qt's own
+// answer to a platform that cannot connect is to abort the process with a core dump and a
+// list of plugins, which tells a player nothing; this is asked before QApplication exists.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace forms::qt {
+
+struct DisplayEnvironment {
+    std::string_view platform;        // -platform argument, else QT_QPA_PLATFORM; empty: Qt's default
+    std::string_view x11Display;      // DISPLAY
+    std::string_view waylandDisplay;  // WAYLAND_DISPLAY
+};
+
+// The environment of this process and its command line, as Qt will read them.
+DisplayEnvironment displayEnvironment(int argc, char** argv);
+
+// Why no window can be shown (e.g. "neither DISPLAY nor WAYLAND_DISPLAY is set"), or nothing
+// when one can. Platforms that need no display server (offscreen, minimal, vnc, eglfs ...)
+// and names this check does not know always pass: Qt judges those itself.
+std::optional<std::string> missingDisplay(const DisplayEnvironment& environment);
+
+}  // namespace forms::qt
