@@ -6,7 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 events="${1:-200000}"
 build="${SANITIZE_BUILD_DIR:-build-asan}"
-cmake -S . -B "$build" -G Ninja -DZORGALY_SANITIZE=ON -DZORGALY_WERROR=ON -DZORGALY_TESTS=ON \
+# Warnings are errors in the normal build (./test.sh), not here: GCC's instrumentation for the
+# sanitizers makes some warnings (-Warray-bounds) fire on code that is clean without it.
+cmake -S . -B "$build" -G Ninja -DZORGALY_SANITIZE=ON -DZORGALY_WERROR=OFF -DZORGALY_TESTS=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --parallel
 source scripts/sanitizer-env.sh
