@@ -60,6 +60,14 @@ std::optional<std::string> hostDisagrees(GameProgram& game)
     return std::nullopt;
 }
 
+// Whether any window shows a drag outline.
+bool outlineShown(GameProgram& game)
+{
+    for (std::string_view name : game.program.formNames())
+        if (!game.host.dragOutline(name).isEmpty()) return true;
+    return false;
+}
+
 class Session {
 public:
     Session(GameProgram& game, std::mt19937& random) : game_(game), random_(random) {}
@@ -202,7 +210,7 @@ private slots:
                 if (recent.size() > 12) recent.pop_front();
                 ++played;
                 QCoreApplication::processEvents();
-                std::optional<std::string> broken = invariants.check(game.program);
+                std::optional<std::string> broken = invariants.check(game.program, {outlineShown(game), game.messages.size()});
                 if (!broken) broken = hostDisagrees(game);
                 if (broken) {
                     QString last;

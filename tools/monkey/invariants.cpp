@@ -41,8 +41,9 @@ std::vector<std::string_view> catapultStates()
 
 }  // namespace
 
-std::optional<std::string> Invariants::check(const forms::Program& program)
+std::optional<std::string> Invariants::check(const forms::Program& program, const HostView& host)
 {
+    if (auto broken = checkDrag(program, host)) return broken;
     try {
         if (!program.ended()) {
             int shown = 0;
@@ -55,6 +56,24 @@ std::optional<std::string> Invariants::check(const forms::Program& program)
     } catch (const forms::RuntimeError& e) {
         return std::string("a counter does not read as a number: ") + e.what();
     }
+}
+
+// A drag lives only while its release can still mean a drop, and its outline with it.
+std::optional<std::string> Invariants::checkDrag(const forms::Program& program, const HostView& host)
+{
+    bool boxOpened = host.messages > messages_;
+    messages_ = host.messages;
+    if (host.outlineShown != program.dragging())
+        return std::string(program.dragging() ? "a drag is held with no outline" : "an outline is left with no drag");
+    const forms::Image* source = program.dragSource();
+    if (!source) return std::nullopt;
+    std::string where = std::string(source->form().name()) + "." + source->name();
+    if (program.ended()) return "a drag of " + where + " outlived the program";
+    if (boxOpened) return "a drag of " + where + " outlived a message box";
+    if (!source->form().visible()) return "a drag of " + where + " outlived its hidden form";
+    if (!source->shown()) return "a drag of " + where + " outlived its hidden source";
+    if (source->dragMode() != 1) return "a drag of " + where + " outlived its DragMode 0";
+    return std::nullopt;
 }
 
 std::optional<std::string> Invariants::checkLab(const forms::Program& program) const

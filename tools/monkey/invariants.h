@@ -4,6 +4,7 @@
 #include "battle/shots.h"
 
 #include <array>
+#include <cstddef>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -17,10 +18,18 @@ namespace monkey {
 // Watches a program between events; remembers only what a bound over time needs.
 class Invariants {
 public:
+    // What a host shows: whether a drag outline is up, and how many message boxes it has
+    // shown so far.
+    struct HostView {
+        bool outlineShown = false;
+        size_t messages = 0;
+    };
+
     // The first rule broken, or nothing.
-    std::optional<std::string> check(const forms::Program& program);
+    std::optional<std::string> check(const forms::Program& program, const HostView& host);
 
 private:
+    std::optional<std::string> checkDrag(const forms::Program& program, const HostView& host);
     std::optional<std::string> checkLab(const forms::Program& program) const;
     std::optional<std::string> checkBattle(const forms::Program& program);
 
@@ -30,6 +39,8 @@ private:
         never.fill(-1);
         return never;
     }();
+    // Message boxes seen so far: a drag must not outlive a new one.
+    size_t messages_ = 0;
 };
 
 }  // namespace monkey

@@ -3,29 +3,64 @@
 
 #include "tools/monkey/monkey.h"
 
+#include <charconv>
 #include <chrono>
-#include <cstdlib>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
 #include <iostream>
 #include <string>
+
+namespace {
+// A whole number in [low, high], read whole: "2e6" or "abc" is no count of events.
+std::optional<long> wholeNumber(std::string_view text, long low, long high)
+{
+    long value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+constexpr const char* kUsage = "usage: zorgaly-monkey [--seed N] [--events N] [--session-events N] [--failures DIR]\n";
+}  // namespace
 
 int main(int argc, char** argv)
 {
     monkey::Options options;
+    if (argc % 2 == 0) {
+        std::cerr << kUsage;
+        return 2;
+    }
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
-        const char* value = argv[i + 1];
-        if (flag == "--seed") options.seed = static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10));
-        else if (flag == "--events") options.events = std::strtol(value, nullptr, 10);
-        else if (flag == "--session-events") options.maxSessionEvents = static_cast<int>(std::strtol(value, nullptr, 10));
-        else if (flag == "--failures") options.failureDir = value;
-        else {
-            std::cerr << "unknown option " << flag << "\n";
+        std::string_view value = argv[i + 1];
+        auto number = [&](long low, long high) {
+            auto n = wholeNumber(value, low, high);
+            if (!n)
+                std::cerr << flag << " takes a whole number from " << low << " to " << high << ", got \""
+                          << value << "\"\n";
+            return n;
+        };
+        if (flag == "--seed") {
+            auto n = number(0, std::numeric_limits<std::uint32_t>::max());
+            if (!n) return 2;
+            options.seed = static_cast<std::uint32_t>(*n);
+        } else if (flag == "--events") {
+            auto n = number(1, std::numeric_limits<long>::max());
+            if (!n) return 2;
+            options.events = *n;
+        } else if (flag == "--session-events") {
+            auto n = number(1, std::numeric_limits<int>::max());
+            if (!n) return 2;
+            options.maxSessionEvents = static_cast<int>(*n);
+        } else if (flag == "--failures") {
+            options.failureDir = std::string(value);
+        } else {
+            std::cerr << "unknown option " << flag << "\n" << kUsage;
             return 2;
         }
-    }
-    if (argc % 2 == 0) {
-        std::cerr << "usage: zorgaly-monkey [--seed N] [--events N] [--session-events N] [--failures DIR]\n";
-        return 2;
     }
 
     auto start = std::chrono::steady_clock::now();

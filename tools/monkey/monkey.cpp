@@ -1,6 +1,7 @@
 #include "tools/monkey/monkey.h"
 
 #include "battle/roles.h"
+#include "forms_runtime/headless/headless_host.h"
 #include "forms_runtime/program.h"
 #include "lab/roles.h"
 #include "tools/monkey/invariants.h"
@@ -24,6 +25,9 @@ bool endsTheProgram(const Form& form, const Control& c)
     return (form.name() == lab::roles::kForm && c.name() == lab::roles::kExit) ||
            (form.name() == battle::roles::kForm && c.name() == battle::roles::kExitButton);
 }
+
+// In a burst, a button pressed from the keyboard, chosen among those shown when it is played.
+const std::string kKeyboardPress = "<keyboard>";
 
 class Player {
 public:
@@ -52,8 +56,13 @@ private:
                 ++report_.endings;
                 break;
             }
-            for (const std::string& line : nextEvent(session.program())) {
-                if (session.program().ended()) break;  // a burst cut short by the end of the battle
+            const Form* burstForm = shownForm(session.program());
+            for (std::string line : nextEvent(session.program())) {
+                // A burst is cut short by the end of the battle, or by a button that left the
+                // screen: its remaining places belong to a form no longer shown.
+                if (session.program().ended() || shownForm(session.program()) != burstForm) break;
+                if (line == kKeyboardPress) line = keyboardPress(*burstForm);
+                if (line.empty()) line = "tick";
                 if (!play(session, line)) return;
             }
         }
@@ -66,7 +75,7 @@ private:
         ++report_.events;
         if (!session.play(line, static_cast<int>(lines_.size())))
             return broken("the runner refused the line: " + runnerOutput_.str());
-        if (auto rule = invariants_.check(session.program())) return broken(*rule);
+        if (auto rule = invariants_.check(session.program(), {session.host().outlineShown(), session.host().messages().size()})) return broken(*rule);
         return true;
     }
 
@@ -122,14 +131,14 @@ private:
         const Form* form = shownForm(program);
         int roll = below(100);
         if (!form || roll >= 65) return timeOrRandom(roll);
-        if (roll < 30) {
+        if (roll < 25) {
             auto targets = reachable(*form, false);
             if (targets.empty()) return {"tick"};
             const Control* c = targets[static_cast<size_t>(below(static_cast<int>(targets.size())))];
             if (endsTheProgram(*form, *c) && !chance(3)) return {"tick"};
             return {"click " + name(*form, *c)};
         }
-        if (roll < 55) {
+        if (roll < 45) {
             auto sources = reachable(*form, true);
             const auto& all = form->controls();
             if (sources.empty() || all.empty()) return {"tick"};
@@ -137,12 +146,60 @@ private:
             const Control* t = all[static_cast<size_t>(below(static_cast<int>(all.size())))].get();
             return {"drag " + name(*form, *s) + " " + name(*form, *t)};
         }
+        if (roll < 55) return heldDrag(*form);
+        if (roll < 62) {
+            // A button from the keyboard; now and then the window system closes the window.
+            if (chance(1) && chance(20)) return {"close " + std::string(form->name())};
+            std::string key = keyboardPress(*form);
+            return {key.empty() ? "tick" : key};
+        }
         // A raw gesture: press, wander, release, anywhere (also outside the window).
         std::vector<std::string> gesture{"press " + place(*form)};
         for (int moves = below(4); moves > 0; --moves) gesture.push_back("move " + place(*form));
         gesture.push_back("release " + place(*form));
         if (form->name() == "Form3" && chance(50)) return enemyBurst();
         return gesture;
+    }
+
+    // A visible button of the form pressed from the keyboard, or nothing if none is shown.
+    std::string keyboardPress(const Form& form)
+    {
+        std::vector<const Control*> buttons;
+        for (const auto& c : form.controls())
+            if (c->kind() == forms::ControlKind::CommandButton && c->shown()) buttons.push_back(c.get());
+        if (buttons.empty()) return {};
+        const Control* b = buttons[static_cast<size_t>(below(static_cast<int>(buttons.size())))];
+        if (endsTheProgram(form, *b) && !chance(3)) return {};
+        return "activate " + name(form, *b);
+    }
+
+    // A picture pressed and held while the keyboard presses buttons (which may open boxes or
+    // leave the screen) and the clock runs on, then let go anywhere: over a control or not.
+    std::vector<std::string> heldDrag(const Form& form)
+    {
+        auto pictures = reachable(form, true);
+        if (pictures.empty()) return {"tick"};
+        const Control* held = pictures[static_cast<size_t>(below(static_cast<int>(pictures.size())))];
+        forms::Rect r = held->formRect();
+        auto at = [&form](forms::Rect box) {
+            return std::string(form.name()) + " " + std::to_string(static_cast<long>(box.left + box.width / 2)) + " " +
+                   std::to_string(static_cast<long>(box.top + box.height / 2));
+        };
+        std::vector<std::string> lines{"press " + at(r)};
+        for (int steps = 1 + below(4); steps > 0; --steps) {
+            int what = below(10);
+            if (what < 4) {
+                lines.push_back(kKeyboardPress);  // chosen when it is played: buttons come and go
+            } else if (what < 7) {
+                lines.push_back("tick " + std::to_string(below(25)));
+            } else {
+                lines.push_back("move " + place(form));
+            }
+        }
+        const auto& all = form.controls();
+        const Control* over = all[static_cast<size_t>(below(static_cast<int>(all.size())))].get();
+        lines.push_back("release " + (chance(80) ? at(over->formRect()) : place(form)));
+        return lines;
     }
 
     // "Ход врага" pressed in quick succession, a few ticks apart or none.

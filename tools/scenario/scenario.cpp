@@ -49,6 +49,7 @@ public:
     }
 
     forms::Program& program() { return program_; }
+    const forms::HeadlessHost& host() const { return host_; }
 
     // A fault found before the line is played, such as the file's shape.
     void refuse(int number, const std::string& what)
@@ -497,6 +498,8 @@ void Session::refuse(int number, const std::string& what)
 }
 
 forms::Program& Session::program() { return player_->program(); }
+
+const forms::HeadlessHost& Session::host() const { return player_->host(); }
 
 void play(std::string_view file, std::string_view text, std::ostream& out, Totals& totals)
 {

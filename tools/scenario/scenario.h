@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace forms {
+class HeadlessHost;
 class Program;
 }
 
@@ -39,6 +40,7 @@ public:
     void refuse(int number, const std::string& what);
     bool stopped() const { return stopped_; }
     forms::Program& program();
+    const forms::HeadlessHost& host() const;
 
 private:
     class Player;
