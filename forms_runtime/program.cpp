@@ -235,6 +235,9 @@ void Program::messageBox(std::string_view text)
         ModalScope scope(modal_);
         host_.showMessage(messageCaption_, text);
     }
+    // The program ended while the box was open (its window closed from outside): nothing
+    // after the end runs, not even the rest of the handler that opened the box.
+    if (ended_) throw ProgramEnded{};
     // Time went on while the box was open, though no tick ran: a timer the handler enables
     // next must wait its whole interval from now, not from before the box.
     if (auto now = host_.clockNow(); now && *now > now_) now_ = *now;

@@ -75,6 +75,10 @@ FormWindow::FormWindow(QtHost& host, Form& form) : QWidget(nullptr, windowFlagsF
     }();
     (void)accessible;
     buildControls();
+    // Moves with no button held reach the window too (the controls pass them up): they end a
+    // drag whose release the window never saw.
+    setMouseTracking(true);
+    for (const auto& [control, widget] : widgets_) widget->setMouseTracking(true);
     outline_ = new DragOutline(this);
     stackControls();
     chainTabOrder();
@@ -161,7 +165,9 @@ void FormWindow::followVisible()
     if (!shownBefore_) placeAtDesignedPosition();
     show();
     activateWindow();
-    if (!shownBefore_) focusFirstButton();
+    // Every showing, not only the first: the button last pressed to leave the screen must
+    // not be the one Enter presses on coming back.
+    focusFirstButton();
     shownBefore_ = true;
 }
 
@@ -179,7 +185,19 @@ void FormWindow::mousePressEvent(QMouseEvent* event)
 
 void FormWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() & Qt::LeftButton) host_.move(form_, event->position());
+    // A move with the button up while the core holds a drag: its release went elsewhere.
+    if (event->buttons() & Qt::LeftButton)
+        host_.move(form_, event->position());
+    else
+        host_.hover(form_, event->position());
+}
+
+void FormWindow::changeEvent(QEvent* event)
+{
+    // Another window took the activation (another program, the window manager's switcher):
+    // the release of a held button may go to it.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) host_.grabLost();
+    QWidget::changeEvent(event);
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event)

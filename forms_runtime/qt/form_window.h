@@ -22,8 +22,8 @@ public:
     QWidget* widgetOf(const Control& control) const;
     DragOutline& dragOutline() { return *outline_; }
 
-    // Shows or hides the window as the form's Visible says; the first showing places it
-    // and gives the focus to the first button in the tab order.
+    // Shows or hides the window as the form's Visible says; the first showing places it,
+    // and every showing gives the focus to the first button in the tab order.
     void followVisible();
     // Hidden at the end of the program: that is no close request to pass on.
     void closeForEnd();
@@ -33,6 +33,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();

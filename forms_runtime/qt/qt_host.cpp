@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace forms::qt {
 
@@ -103,6 +104,16 @@ void QtHost::release(Form& form, QPointF at)
     program_->release(form, toTwips(at.x()), toTwips(at.y()));
 }
 
+void QtHost::hover(Form& form, QPointF at)
+{
+    if (program_) program_->hover(form, toTwips(at.x()), toTwips(at.y()));
+}
+
+void QtHost::grabLost()
+{
+    if (program_) program_->mouseGrabLost();
+}
+
 void QtHost::click(Control& button)
 {
     if (!program_) return;
@@ -113,6 +124,31 @@ void QtHost::click(Control& button)
 void QtHost::systemClosed(Form& form)
 {
     if (program_) program_->closeRequested(form);
+}
+
+namespace {
+// The window id of a top-level widget, or 0 while it has no native window: winId() itself
+// would make one.
+WId nativeId(const QWidget& widget) { return widget.windowHandle() ? widget.windowHandle()->winId() : 0; }
+}  // namespace
+
+void QtHost::windowDestroyed(WId window)
+{
+    if (window == 0) return;
+    // A message box destroyed from outside counts as answered: OK is its only answer, so the
+    // handler that opened it goes on, and the clock with it.
+    for (QMessageBox* box : openBoxes_)
+        if (nativeId(*box) == window) {
+            box->done(QMessageBox::Ok);
+            return;
+        }
+    // Any other window of the game: no process may outlive its windows, so it ends the
+    // program as a close request does.
+    for (const auto& [form, w] : windows_)
+        if (nativeId(*w) == window) {
+            systemClosed(w->form());
+            return;
+        }
 }
 
 void QtHost::formCreated(Form& form)
@@ -159,7 +195,9 @@ void QtHost::showMessage(std::string_view caption, std::string_view text)
         QObject::connect(&watch, &QTimer::timeout, &box, [this, &box] { messageWatcher_(box); });
         watch.start(0);
     }
+    openBoxes_.push_back(&box);
     box.exec();
+    openBoxes_.pop_back();
     // The clock slept while the box was open; the core now lets the timers go on, once the
     // handler that opened the box has finished.
     clock_.wakeAt(program_ ? program_->nextTimerDue() : std::nullopt);
@@ -202,8 +240,9 @@ void QtHost::programEnded()
 {
     clock_.stop();
     dragEnded();
-    // Every window at once, before anything else is drawn.
+    // Every window at once, before anything else is drawn; a box still open is answered.
     for (const auto& [form, window] : windows_) window->closeForEnd();
+    for (QMessageBox* box : openBoxes_) box->done(QMessageBox::Ok);
     if (quitWhenEnded_) QCoreApplication::exit(0);
 }
 

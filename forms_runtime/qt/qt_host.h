@@ -4,6 +4,7 @@
 // of their own on the offscreen platform and reach its windows through the lookups below.
 
 #include "forms_runtime/host.h"
+#include "forms_runtime/qt/destroyed_windows.h"
 #include "forms_runtime/qt/timer_clock.h"
 
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 class QApplication;
 class QMessageBox;
@@ -61,13 +63,19 @@ public:
     // Whether the clock will wake the process.
     bool clockArmed() const { return clock_.armed(); }
 
-    // Input from the windows, in logical pixels of the client area.
+    // Input from the windows, in logical pixels of the client area: moves with the left
+    // button held and without it.
     void press(Form& form, QPointF at);
     void move(Form& form, QPointF at);
+    void hover(Form& form, QPointF at);
     void release(Form& form, QPointF at);
     void click(Control& button);
+    // A window stopped being the active one: the mouse may have gone with it.
+    void grabLost();
     // The system asked to close a window.
     void systemClosed(Form& form);
+    // The window system reports a window destroyed without asking (see DestroyedWindowWatch).
+    void windowDestroyed(WId window);
 
     // Host
     void formCreated(Form& form) override;
@@ -98,7 +106,9 @@ private:
     FormWindow* dragWindow_ = nullptr;
     FormWindow* firstWindow_ = nullptr;
     std::function<void(QMessageBox&)> messageWatcher_;
+    std::vector<QMessageBox*> openBoxes_;  // innermost last
     bool quitWhenEnded_ = false;
+    DestroyedWindowWatch destroyedWatch_{[this](WId window) { windowDestroyed(window); }};
 };
 
 }  // namespace forms::qt
