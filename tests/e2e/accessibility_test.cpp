@@ -2,8 +2,12 @@
 // name, reachable from its window, and the names follow what the controls show as play goes on.
 
 #include "app/desktop.h"
+#include "app/main_menu.h"
+#include "battle/ammunition.h"
+#include "battle/roles.h"
 #include "forms_runtime/program.h"
 #include "forms_runtime/qt/application.h"
+#include "forms_runtime/qt/conversions.h"
 #include "forms_runtime/qt/qt_host.h"
 
 #include <QAccessible>
@@ -15,6 +19,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -168,16 +173,27 @@ private slots:
 
     void countersAreReadAsTheyStandNow()
     {
+        using namespace battle;
         Game game;
-        game.click("Form1", "Command3");
-        QCOMPARE(game.nameOf("Form3", "Label7"), QStringLiteral("20"));
-        QCOMPARE(game.nameOf("Form3", "Label13"), QStringLiteral("10"));
+        game.click(app::kFirstScreen, app::menu::kBattleButton);
+        const std::string_view counters[] = {kStone.count, roles::kMovePoints, kAmmunition[1].count};
+        auto caption = [&](std::string_view label) {
+            return forms::qt::toQString(game.form(roles::kForm).label(label).caption());
+        };
+        std::vector<QString> before;
+        for (std::string_view label : counters) {
+            QCOMPARE(game.nameOf(roles::kForm, label), caption(label));
+            before.push_back(caption(label));
+        }
 
-        game.drag("Form3", "Image16", "Image7");
+        game.drag(roles::kForm, kStone.icon, roles::kEmptyCatapult);
 
-        QCOMPARE(game.nameOf("Form3", "Label7"), QStringLiteral("19"));
-        QCOMPARE(game.nameOf("Form3", "Label13"), QStringLiteral("4"));
-        QCOMPARE(game.nameOf("Form3", "Label8"), QStringLiteral("30"));
+        // The stone's count and the move points have changed, the tomatoes' count has not; the
+        // names follow the captions as they stand now.
+        for (std::string_view label : counters) QCOMPARE(game.nameOf(roles::kForm, label), caption(label));
+        QVERIFY(caption(kStone.count) != before[0]);
+        QVERIFY(caption(roles::kMovePoints) != before[1]);
+        QCOMPARE(caption(kAmmunition[1].count), before[2]);
     }
 
     void theResultViewIsNamedByTheMutantShown()
