@@ -4,6 +4,8 @@
 // battle's GIFs keep one transparent colour; shared pictures are shared, the icon is the small
 // 256-colour one the main menu shows, and the program file's icon carries that very picture.
 
+#include "image_compare.h"
+
 #include "battle/battle_design.h"
 #include "forms_runtime/qt/pictures.h"
 #include "lab/lab_design.h"
@@ -193,19 +195,6 @@ QString faultIn(const QString& path, QSize size, Kind kind, QColor background)
     for (QPoint corner : cornersOf(image))
         if (qAlpha(image.pixel(corner)) != 0) return path + QStringLiteral(" has an opaque corner");
     return {};
-}
-
-// How far two pictures of one size lie apart: the mean difference of their channels, 0 to 255.
-double meanDifference(const QImage& a, const QImage& b)
-{
-    QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col) {
-            QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * x.width() * x.height());
 }
 
 QImage squeezed(const QString& path, QSize size)

@@ -80,6 +80,17 @@ struct Battle {
         QCOMPARE(drawn, 1);
     }
 
+    // The battle's end: one message box with this text, the game's caption and OK alone.
+    void checkTheOneMessage(const QString& text) const
+    {
+        QCOMPARE(int(game.messages.size()), 1);
+        const ShownMessage& end = game.messages.front();
+        QCOMPARE(end.text, text);
+        QCOMPARE(end.caption, forms::qt::toQString(app::kMessageCaption));
+        QCOMPARE(end.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(end.buttonCount, 1);
+    }
+
     GameProgram game;
     forms::Form* form = nullptr;
 };
@@ -169,12 +180,7 @@ private slots:
         QCOMPARE(hits, hitsToWin);
         QCOMPARE(battle.counter(kStone.count), startOf(kStone.count) - hitsToWin);
         QCOMPARE(battle.counter(roles::kPlayerLife), startOf(roles::kPlayerLife));
-        QCOMPARE(int(battle.game.messages.size()), 1);
-        const ShownMessage& end = battle.game.messages.front();
-        QCOMPARE(end.text, QStringLiteral("Ты победил!"));
-        QCOMPARE(end.caption, forms::qt::toQString(app::kMessageCaption));
-        QCOMPARE(end.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(end.buttonCount, 1);
+        battle.checkTheOneMessage(QStringLiteral("Ты победил!"));
         QVERIFY(wreckShownWithTheMessage);
         QVERIFY(f.image(roles::kEnemyWreck).visible() && !lastStage.visible());
         QVERIFY(!battle.game.window(roles::kForm).isVisible());
@@ -220,12 +226,7 @@ private slots:
 
         QCOMPARE(hits, hitsToLose);
         QCOMPARE(battle.counter(roles::kPlayerLife), 0.0);
-        QCOMPARE(int(battle.game.messages.size()), 1);
-        const ShownMessage& end = battle.game.messages.front();
-        QCOMPARE(end.text, QStringLiteral("Тебя разгромили!"));
-        QCOMPARE(end.caption, forms::qt::toQString(app::kMessageCaption));
-        QCOMPARE(end.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(end.buttonCount, 1);
+        battle.checkTheOneMessage(QStringLiteral("Тебя разгромили!"));
         QVERIFY(wreckShownWithTheMessage);
         QVERIFY(f.image(roles::kBrokenCatapult).visible() && !f.image(roles::kEmptyCatapult).visible());
         QVERIFY(!battle.game.window(roles::kForm).isVisible());

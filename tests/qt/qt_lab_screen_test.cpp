@@ -3,6 +3,7 @@
 // "Мутировать" paints the mutant into the result view.
 
 #include "game_play.h"
+#include "image_compare.h"
 
 #include <QImage>
 
@@ -13,18 +14,6 @@ namespace {
 // The lab's background: the system colour of an active window's border.
 const QColor kBackground = QColor(212, 208, 200);
 
-// Mean difference per colour channel, 0..255, of two pictures of one size.
-double meanDifference(const QImage& a, const QImage& b)
-{
-    QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col) {
-            QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * x.width() * x.height());
-}
 
 bool allOneColour(const QImage& image, const QColor& colour)
 {

@@ -172,13 +172,23 @@ private:
 
     // --- input and clock --------------------------------------------------------------
 
+    // The control word i names, on its form, which must be shown.
+    struct Named {
+        Form& form;
+        Control& control;
+    };
+    Named onShownForm(size_t i)
+    {
+        auto name = splitControl(plain(i));
+        Form& form = shownForm(name.form);
+        return {form, control(form, name.control)};
+    }
+
     void click()
     {
         arity(2);
         requireRunning();
-        auto name = splitControl(plain(1));
-        Form& form = shownForm(name.form);
-        Control& c = control(form, name.control);
+        auto [form, c] = onShownForm(1);
         auto [x, y] = mouseCentre(form, c);
         program_.press(form, x, y);
         program_.release(form, x, y);
@@ -217,9 +227,7 @@ private:
     {
         arity(2);
         requireRunning();
-        auto name = splitControl(plain(1));
-        Form& form = shownForm(name.form);
-        Control& c = control(form, name.control);
+        auto [form, c] = onShownForm(1);
         if (c.kind() != forms::ControlKind::CommandButton) throw Error(plain(1) + " is not a command button");
         if (!c.shown()) throw Error(plain(1) + " is not visible");
         program_.click(c);
