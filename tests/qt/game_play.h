@@ -9,10 +9,15 @@
 #include "battle/battle_screen.h"
 #include "lab/lab_screen.h"
 
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
+
+#include <cstdint>
+#include <cstring>
 
 #include <functional>
 #include <string>
@@ -63,6 +68,20 @@ struct GameProgram : TestProgram {
     // Runs while a box is open, before it is closed: what the screen shows behind it.
     std::function<void(QMessageBox&)> onMessage;
 };
+
+// What the X server tells a client whose window was destroyed (`xdotool windowclose`), passed
+// through the native filters as the xcb platform passes it on.
+inline void reportDestroyedFromOutside(QWidget& window)
+{
+    if (!window.windowHandle()) qFatal("a window destroyed before it was ever shown");
+    unsigned char event[32] = {};
+    event[0] = 17;  // DestroyNotify
+    auto id = std::uint32_t(window.windowHandle()->winId());
+    std::memcpy(event + 4, &id, sizeof id);
+    std::memcpy(event + 8, &id, sizeof id);
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", event, &result);
+}
 
 // Runs the event loop until `done` holds, looking every millisecond; false on time-out. The
 // real clock sets the pace of the ticks, not this loop.

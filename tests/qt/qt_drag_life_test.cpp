@@ -5,40 +5,12 @@
 
 #include "game_play.h"
 
-#include <QAbstractEventDispatcher>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QWindow>
-
-#include <cstdint>
-#include <cstring>
 
 namespace {
 
 constexpr float kHit = 0.5f;
 constexpr int kFlightTimeout = 5000;
-
-// What the X server sends a client whose window was destroyed, through the native filters
-// as the xcb platform passes it on.
-void reportDestroyed(QWidget& window)
-{
-    QVERIFY(window.windowHandle());
-    unsigned char event[32] = {};
-    event[0] = 17;  // DestroyNotify
-    auto id = std::uint32_t(window.windowHandle()->winId());
-    std::memcpy(event + 4, &id, sizeof id);
-    std::memcpy(event + 8, &id, sizeof id);
-    qintptr result = 0;
-    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", event, &result);
-}
-
-// A move with no button held, as the window system sends it once the button went up elsewhere.
-void hoverAt(QWidget& window, QPoint at)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(at), QPointF(window.mapToGlobal(at)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(window.windowHandle(), &move);
-}
 
 struct Battle {
     Battle()
@@ -146,7 +118,7 @@ private slots:
         b.holdTomato();
         QWidget other;
         if (how == 0) {
-            hoverAt(*b.window, b.at("Image7"));
+            moveFreeTo(*b.window, b.at("Image7"));
         } else {
             other.show();
             other.activateWindow();
@@ -167,7 +139,7 @@ private slots:
         b.game.program.randomSource().queue(kHit);
         b.game.click("Form3", "Command2");
         // The box is left open and destroyed from outside during the flight.
-        b.game.host.setMessageWatcher([](QMessageBox& box) { reportDestroyed(box); });
+        b.game.host.setMessageWatcher([](QMessageBox& box) { reportDestroyedFromOutside(box); });
         b.keyPress("Command1");
         QVERIFY(!b.game.program.modal());
         QVERIFY(b.game.host.clockArmed());
@@ -188,10 +160,10 @@ private slots:
         QFETCH(bool, boxOpen);
         Battle b;
         if (boxOpen) {
-            b.game.host.setMessageWatcher([&b](QMessageBox&) { reportDestroyed(*b.window); });
+            b.game.host.setMessageWatcher([&b](QMessageBox&) { reportDestroyedFromOutside(*b.window); });
             b.keyPress("Command1");
         } else {
-            reportDestroyed(*b.window);
+            reportDestroyedFromOutside(*b.window);
         }
         QVERIFY(b.game.program.ended());
         QVERIFY(!b.game.program.modal());

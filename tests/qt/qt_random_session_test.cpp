@@ -1,8 +1,10 @@
 // A long seeded session of random real events on the Qt host: presses, held moves and
 // releases anywhere on the shown window, clicks on its controls, drags of its pictures, Tab,
-// Return, Enter and Space, and pauses in which the real clock ticks. Message boxes are
-// closed as they open and screens switch as they come; when the game ends a fresh program
-// starts. After every event the game's invariants hold and every widget mirrors its control.
+// Return, Enter and Space (also while a picture is held), moves with no button held, and
+// pauses in which the real clock ticks. Message boxes are answered as they open, or destroyed
+// from outside; now and then a game window is destroyed from outside. Screens switch as they
+// come; when the game ends a fresh program starts. After every event the game's invariants
+// hold (no drag outlives its rule) and every widget mirrors its control.
 //
 // ZORGALY_QT_SESSION_SEED, _EVENTS and _SECONDS change the seed and the bounds. The seed
 // replays the same events; the real clock's timing around them varies from run to run.
@@ -77,7 +79,7 @@ public:
     {
         std::string_view formName = shownForm();
         QWidget& window = game_.window(formName);
-        switch (pick({32, 20, 18, 15, 15})) {
+        switch (pick({30, 18, 16, 14, 8, 13, 1})) {
         case 0: {
             // The ways out are taken less often, so that battles have time to develop.
             bool mayLeave = number(0, 3) == 0;
@@ -107,26 +109,67 @@ public:
             return QStringLiteral("press %1,%2, %3 moves, release %4,%5")
                 .arg(from.x()).arg(from.y()).arg(moves).arg(to.x()).arg(to.y());
         }
-        case 3: {
-            struct Key {
-                Qt::Key key;
-                Qt::KeyboardModifiers modifiers;
-                const char* name;
-            };
-            static const Key kKeys[] = {{Qt::Key_Tab, Qt::NoModifier, "Tab"},
-                                        {Qt::Key_Tab, Qt::ShiftModifier, "Shift+Tab"},
-                                        {Qt::Key_Return, Qt::NoModifier, "Return"},
-                                        {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
-                                        {Qt::Key_Space, Qt::NoModifier, "Space"}};
-            const Key& key = kKeys[number(0, int(std::size(kKeys)) - 1)];
-            QTest::keyClick(window.windowHandle(), key.key, key.modifiers);
-            return QStringLiteral("key %1").arg(QLatin1String(key.name));
+        case 3: return key(window);
+        case 4: return heldDrag(formName, window);
+        case 6: {
+            // Now and then the window itself is destroyed from outside: the program ends. Rare,
+            // so that battles have time to develop.
+            if (number(0, 9) > 0) return wait();
+            reportDestroyedFromOutside(window);
+            return QStringLiteral("window %1 destroyed from outside").arg(QLatin1String(formName.data(), qsizetype(formName.size())));
         }
         default: return wait();
         }
     }
 
+    // A message box as it opens: mostly answered with OK, sometimes destroyed from outside.
+    QString answer(QMessageBox& box)
+    {
+        if (number(0, 3) > 0) return QStringLiteral("box answered");
+        reportDestroyedFromOutside(box);
+        return QStringLiteral("box destroyed from outside");
+    }
+
 private:
+    QString key(QWidget& window)
+    {
+        struct Key {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* name;
+        };
+        static const Key kKeys[] = {{Qt::Key_Tab, Qt::NoModifier, "Tab"},
+                                    {Qt::Key_Tab, Qt::ShiftModifier, "Shift+Tab"},
+                                    {Qt::Key_Return, Qt::NoModifier, "Return"},
+                                    {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
+                                    {Qt::Key_Space, Qt::NoModifier, "Space"}};
+        const Key& key = kKeys[number(0, int(std::size(kKeys)) - 1)];
+        QTest::keyClick(window.windowHandle(), key.key, key.modifiers);
+        return QStringLiteral("key %1").arg(QLatin1String(key.name));
+    }
+
+    // A picture pressed and held while keys press buttons (boxes open, screens switch, shots
+    // fly), the clock runs, the pointer wanders, with the button held or not; then let go.
+    QString heldDrag(std::string_view formName, QWidget& window)
+    {
+        auto isPicture = [](const forms::Control& c) { return c.kind() == forms::ControlKind::Image; };
+        forms::Control* picture = anyShown(formName, isPicture);
+        if (!picture) return wait();
+        QString what = QStringLiteral("hold %1:").arg(name(*picture));
+        pressAt(window, centreOf(*game_.host.widget(formName, picture->name())));
+        for (int steps = number(1, 4); steps > 0 && !game_.program.ended(); --steps) {
+            switch (pick({4, 3, 2, 1})) {
+            case 0: what += " " + key(window); break;
+            case 1: what += " " + wait(); break;
+            case 2: moveHeldTo(window, somewhere(window)); what += QStringLiteral(" move"); break;
+            default: moveFreeTo(window, somewhere(window)); what += QStringLiteral(" move with no button"); break;
+            }
+        }
+        QPoint to = somewhere(window);
+        releaseAt(window, to);
+        return what + QStringLiteral(", release %1,%2").arg(to.x()).arg(to.y());
+    }
+
     std::string_view shownForm() const
     {
         for (std::string_view name : game_.program.formNames())
@@ -203,6 +246,10 @@ private slots:
             // The game's draws are seeded too, so that the seed replays the whole session.
             game.program.randomSource().pin(seed + std::uint32_t(sessions));
             Session session(game, random);
+            game.onMessage = [&](QMessageBox& box) {
+                recent.push_back(session.answer(box));
+                if (recent.size() > 12) recent.pop_front();
+            };
             monkey::Invariants invariants;
             ++sessions;
             while (!game.program.ended() && played < events && elapsed.elapsed() < seconds * 1000) {

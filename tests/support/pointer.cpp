@@ -17,6 +17,13 @@ void moveHeldTo(QWidget& window, QPoint at)
     QApplication::sendEvent(window.windowHandle(), &move);
 }
 
+void moveFreeTo(QWidget& window, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(at), QPointF(window.mapToGlobal(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window.windowHandle(), &move);
+}
+
 void dragBetween(QWidget& window, QPoint from, QPoint to, int steps)
 {
     pressAt(window, from);

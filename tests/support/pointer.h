@@ -16,6 +16,9 @@ void clickAt(QWidget& window, QPoint at);
 // A move with the left button held, sent by hand: QTest::mouseMove may send no event while a
 // button is down.
 void moveHeldTo(QWidget& window, QPoint at);
+// A move with no button held, as the window system sends one once the button went up
+// somewhere the window did not see.
+void moveFreeTo(QWidget& window, QPoint at);
 // Press at one place, move there with the button held in `steps` even steps, release.
 void dragBetween(QWidget& window, QPoint from, QPoint to, int steps = 8);
 
