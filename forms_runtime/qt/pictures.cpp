@@ -54,27 +54,39 @@ void forgetDecodedPictures()
 // whatever is missing from a file cut short with grey and report success, which would draw
 // half a picture; a file that begins like one of these must also end like it.
 struct Container {
-    std::string_view start, end;
+    std::string_view name, start, end;
 };
 constexpr Container kContainers[] = {
-    {"\xFF\xD8\xFF", "\xFF\xD9"},                   // JPEG: start and end of image
-    {"GIF8", "\x3B"},                               // GIF: the trailer
-    {"\x89PNG\r\n\x1A\n", "IEND\xAE\x42\x60\x82"},  // PNG: the closing chunk
+    {"JPEG", "\xFF\xD8\xFF", "\xFF\xD9"},                   // start and end of image
+    {"GIF", "GIF8", "\x3B"},                                 // the trailer
+    {"PNG", "\x89PNG\r\n\x1A\n", "IEND\xAE\x42\x60\x82"},  // the closing chunk
 };
 
 QByteArrayView view(std::string_view text) { return {text.data(), static_cast<qsizetype>(text.size())}; }
 
-bool cutShort(const QByteArray& bytes)
+const Container* containerOf(const QByteArray& bytes)
 {
     for (const Container& c : kContainers)
-        if (bytes.startsWith(view(c.start))) return !bytes.endsWith(view(c.end));
-    return false;
+        if (bytes.startsWith(view(c.start))) return &c;
+    return nullptr;
 }
 
-QString decodingFailure(const QImageReader& reader)
+bool cutShort(const QByteArray& bytes)
+{
+    const Container* c = containerOf(bytes);
+    return c && !bytes.endsWith(view(c->end));
+}
+
+QString decodingFailure(const QImageReader& reader, const QByteArray& bytes)
 {
     switch (reader.error()) {
-    case QImageReader::UnsupportedFormatError: return QStringLiteral("это не картинка или её формат не поддерживается");
+    case QImageReader::UnsupportedFormatError:
+        // A file that begins like a known picture but finds no decoder: Qt's image format
+        // module is missing, not the picture broken. Say so, in Qt's own words.
+        if (const Container* c = containerOf(bytes))
+            return QStringLiteral("картинку формата %1 не удалось прочитать: %2")
+                .arg(QLatin1String(c->name.data(), static_cast<qsizetype>(c->name.size())), reader.errorString());
+        return QStringLiteral("это не картинка или её формат не поддерживается");
     case QImageReader::InvalidDataError: return QStringLiteral("данные картинки повреждены");
     default: return QStringLiteral("картинку не удалось прочитать (%1)").arg(reader.errorString());
     }
@@ -91,7 +103,7 @@ Decoded decode(const QString& path, qreal ratio)
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     QImage image = reader.read();
-    if (image.isNull()) return {{}, decodingFailure(reader)};
+    if (image.isNull()) return {{}, decodingFailure(reader, bytes)};
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);
     return {pixmap, {}};

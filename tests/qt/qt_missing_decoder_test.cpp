@@ -1,0 +1,53 @@
+// On a machine without Qt's image format modules (JPEG and GIF are plugins), a picture of the
+// game cannot be decoded: the start stops with the runtime's report, which must say that the
+// picture could not be read and why, in Qt's words, and not that the file is no picture.
+
+#include "app/main_menu.h"
+#include "forms_runtime/qt/application.h"
+#include "forms_runtime/qt/pictures.h"
+#include "lab/lab_screen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+class QtMissingDecoderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void noJpegModuleIsNamedAsSuch()
+    {
+        QVERIFY2(!QImageReader::supportedImageFormats().contains("jpeg"), "the JPEG module is still found");
+        QString why = forms::qt::preloadFormPictures(*lab::labScreen().design, 1.0);
+        qInfo("%s", qPrintable(why));
+        QVERIFY2(why.startsWith(QStringLiteral("Не удалось загрузить картинку lab/")), qPrintable(why));
+        QVERIFY2(why.contains(QStringLiteral("картинку формата JPEG не удалось прочитать: ")), qPrintable(why));
+        QVERIFY2(!why.contains(QStringLiteral("это не картинка")), qPrintable(why));
+    }
+
+    void aPngNeedsNoModule()
+    {
+        // The icon is a PNG, which Qt decodes without any module.
+        QVERIFY(!QImage(QStringLiteral(":/icon/zorgaly-32-256c.png")).isNull());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // Plugins come only from a folder that holds the platforms and nothing else, as on a
+    // machine where the image format modules were never installed.
+    QTemporaryDir plugins;
+    QString installed = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    if (!plugins.isValid() || !QFile::link(installed + QStringLiteral("/platforms"), plugins.filePath("platforms")))
+        qFatal("cannot make a plugin folder without image formats");
+    QCoreApplication::setLibraryPaths({plugins.path()});
+    QApplication app(argc, argv);
+    QtMissingDecoderTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "qt_missing_decoder_test.moc"
