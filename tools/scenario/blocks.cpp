@@ -1,8 +1,10 @@
 #include "tools/scenario/blocks.h"
 
+#include "forms_runtime/numbers.h"
 #include "tools/scenario/words.h"
 
-#include <charconv>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace scenario {
@@ -29,11 +31,11 @@ bool skipped(std::string_view line)
 std::optional<long> passCount(const std::vector<Word>& words)
 {
     if (words.size() != 2 || words[1].quoted) return std::nullopt;
-    const std::string& digits = words[1].text;
-    long n = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-    if (error != std::errc() || end != digits.data() + digits.size() || n < 1) return std::nullopt;
-    return n;
+    // Read as every number of a scenario is read; a count is whole and at least 1.
+    std::optional<double> n = forms::parseNumber(words[1].text);
+    if (!n || *n != std::floor(*n) || *n < 1) return std::nullopt;
+    // Any count beyond the limit is refused by the limit, however large.
+    return static_cast<long>(std::min(*n, static_cast<double>(kMaxPlayedLines) + 1));
 }
 
 }  // namespace
