@@ -17,6 +17,12 @@ from PIL import ImageGrab
 
 _PR_SET_PDEATHSIG = 1
 
+# Window titles travel in the locale's encoding: under an ASCII locale (LC_ALL=C) Qt writes
+# the game's Cyrillic title into WM_NAME as mangled bytes and xdotool, which matches WM_NAME,
+# never finds "Зоргалы". Both run under C.UTF-8, which every Debian system's libc has,
+# whatever locale the caller has.
+UTF8_LOCALE = "C.UTF-8"
+
 
 def _die_with_parent():
     ctypes.CDLL("libc.so.6", use_errno=True).prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
@@ -87,7 +93,7 @@ class Desktop:
 
     def __init__(self, display):
         self.display = display
-        self.env = dict(os.environ, DISPLAY=display)
+        self.env = dict(os.environ, DISPLAY=display, LC_ALL=UTF8_LOCALE)
 
     def xdotool(self, *args, timeout=5, check=True):
         result = subprocess.run(["xdotool", *map(str, args)], env=self.env, capture_output=True,
@@ -178,7 +184,7 @@ class Game:
     def __init__(self, binary, display, log_path=None):
         self._log = open(log_path or os.devnull, "wb")
         self._runtime_dir = tempfile.TemporaryDirectory(prefix="zorgaly-e2e-")
-        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
+        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", LC_ALL=UTF8_LOCALE,
                    XDG_RUNTIME_DIR=self._runtime_dir.name)
         # The test measures the game at 96 dpi, whatever the caller's desktop asks for.
         for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
