@@ -1,0 +1,23 @@
+# What a desktop session sets to tune Qt for its own screen and looks (scale factors, font
+# resolution, style and platform theme, which desktop it is) must not reach the tests: on a
+# developer's KDE or high-resolution desktop the screens would be measured at another size
+# than the designs. A test that wants a scale says so in its own ENVIRONMENT, which is kept.
+set(ZORGALY_DESKTOP_TUNING
+  QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_SCALE_FACTOR_ROUNDING_POLICY
+  QT_USE_PHYSICAL_DPI QT_FONT_DPI QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME
+  XDG_CURRENT_DESKTOP XDG_SESSION_TYPE DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID)
+
+# Called at the end of each CMakeLists.txt that adds tests: applies to that directory's tests.
+function(keep_desktop_tuning_out)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test IN LISTS tests)
+    get_test_property(${test} ENVIRONMENT environment)
+    set(unset "")
+    foreach(variable IN LISTS ZORGALY_DESKTOP_TUNING)
+      if(NOT "${environment}" MATCHES "(^|;)${variable}=")
+        list(APPEND unset "${variable}=unset:")
+      endif()
+    endforeach()
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION ${unset})
+  endforeach()
+endfunction()
