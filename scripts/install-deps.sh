@@ -25,6 +25,8 @@ test_packages=(
   libxcb1-dev
   # a "Comic Sans MS" with Latin letters only, for the test of the faces the designs name
   fonts-comic-neue
+  # the windows on a headless Wayland compositor, with Qt's Wayland platform (playing needs neither)
+  weston qt6-wayland
   # checking what the desktop reads from an install
   desktop-file-utils appstream file
   # building the Debian package (dpkg-shlibdeps) and checking it

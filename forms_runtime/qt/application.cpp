@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace forms::qt {
@@ -108,9 +109,14 @@ int run(int argc, char** argv, const Application& application)
     FontConfigurationWarmUp fonts;
     QApplication app(argc, argv);
     setUpNamesAndLook(app, application);
-    // Decoding the icon loads Qt's image readers; the window manager takes the icon as well a
-    // moment after the window has appeared.
-    AfterFirstFrame icon([&application] { setApplicationIcon(application); });
+    // Decoding the icon loads Qt's image readers. Where the window manager draws the title bar
+    // (X11) it takes the icon as well a moment after the window has appeared; where the program
+    // draws its own (Wayland's client-side decorations) the icon is part of the first frame.
+    std::optional<AfterFirstFrame> iconLater;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        setApplicationIcon(application);
+    else
+        iconLater.emplace([&application] { setApplicationIcon(application); });
 
     QtHost host;
     host.setQuitWhenEnded(true);
