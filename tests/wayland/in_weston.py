@@ -3,7 +3,10 @@
 program passes and neither it nor Qt has written a warning (nothing on stderr, no QWARN,
 QCRITICAL or QFATAL line in its log).
 
-    in_weston.py --test BINARY [--shots DIR]
+    in_weston.py --test BINARY [--game BINARY] [--shots DIR]
+
+With --game, the game's own program is first started there as a player starts it, and must
+still be running, silent, after its start-up (it is then ended).
 
 weston gets a runtime folder of its own (XDG_RUNTIME_DIR in a temporary folder), so it meets
 no other compositor. With --shots, each screen the program shoots (ZORGALY_WAYLAND_SHOTS) is cut
@@ -99,9 +102,26 @@ def cut_windows(raw, out_dir):
         print(f"in_weston: {name} at {box[0]},{box[1]}, {box[2] - box[0]} x {box[3] - box[1]}")
 
 
+def game_starts_quietly(game, env, seconds=2.0):
+    """The real program on the compositor: running after its start, nothing on its outputs."""
+    process = subprocess.Popen([game], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    time.sleep(seconds)
+    running = process.poll() is None
+    if running:
+        process.terminate()
+    out, err = process.communicate(timeout=10)
+    lines = [line for line in (out + err).splitlines() if line.strip()]
+    for line in lines:
+        print(f"in_weston: game: {line}")
+    print(f"in_weston: the game {'ran' if running else f'exited with {process.returncode}'}, "
+          f"{len(lines)} lines of output")
+    return running and not lines
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--test", required=True)
+    parser.add_argument("--game")
     parser.add_argument("--shots")
     args = parser.parse_args()
     if not shutil.which("weston") or not wayland_plugin_present():
@@ -115,6 +135,9 @@ def main():
         weston = start_weston(runtime, os.path.join(runtime, "weston.log"), args.shots)
         env = dict(os.environ, XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=SOCKET, QT_QPA_PLATFORM="wayland")
         env.pop("DISPLAY", None)
+        if args.game and not game_starts_quietly(args.game, env):
+            print("in_weston: FAILED: the game did not start quietly on Wayland")
+            return 1
         raw = os.path.join(runtime, "shots")
         if args.shots:
             shoot_empty_desktop(env, os.path.join(raw, "00-desktop"))
