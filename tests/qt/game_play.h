@@ -6,6 +6,7 @@
 #include "test_program.h"
 
 #include "app/main_menu.h"
+#include "app/screens.h"
 #include "battle/battle_screen.h"
 #include "lab/lab_screen.h"
 
@@ -30,7 +31,7 @@ struct ShownMessage {
 };
 
 struct GameProgram : TestProgram {
-    GameProgram() : TestProgram({app::mainMenuScreen(), lab::labScreen(), battle::battleScreen()}, "Form1")
+    GameProgram() : TestProgram({app::mainMenuScreen(), lab::labScreen(), battle::battleScreen()}, app::kFirstScreen)
     {
         host.setMessageWatcher([this](QMessageBox& box) {
             messages.push_back({box.windowTitle(), box.text(), box.standardButtons(), int(box.buttons().size())});
@@ -47,7 +48,10 @@ struct GameProgram : TestProgram {
     }
 
     // A click on a button of the main menu, the way to each game.
-    void openFromMenu(std::string_view button) { clickAt(window("Form1"), centreOf(widget("Form1", button))); }
+    void openFromMenu(std::string_view button)
+    {
+        clickAt(window(app::kFirstScreen), centreOf(widget(app::kFirstScreen, button)));
+    }
 
     void click(std::string_view formName, std::string_view control)
     {

@@ -5,15 +5,25 @@
 #include "game_play.h"
 #include "image_compare.h"
 
+#include "app/main_menu.h"
+#include "lab/animals.h"
+#include "lab/mutations.h"
+#include "lab/roles.h"
+
 #include <QImage>
 
 #include <cstdlib>
+#include <span>
 
 namespace {
 
 // The lab's background: the system colour of an active window's border.
 const QColor kBackground = QColor(212, 208, 200);
 
+using namespace lab;
+constexpr std::string_view kLab = roles::kForm;
+const Animal& kTurtle = kAnimals[0];
+const Animal& kElephant = kAnimals[1];
 
 bool allOneColour(const QImage& image, const QColor& colour)
 {
@@ -26,13 +36,11 @@ bool allOneColour(const QImage& image, const QColor& colour)
 // What a widget shows, cut from the window's own drawing; `inset` leaves out a border.
 QImage drawnIn(GameProgram& game, std::string_view control, int inset = 0)
 {
-    QWidget& w = game.widget("Form2", control);
-    QRect area(w.mapTo(&game.window("Form2"), QPoint(0, 0)), w.size());
-    return game.host.grab("Form2").copy(area.adjusted(inset, inset, -inset, -inset));
+    QWidget& w = game.widget(kLab, control);
+    QRect area(w.mapTo(&game.window(kLab), QPoint(0, 0)), w.size());
+    return game.host.grab(kLab).copy(area.adjusted(inset, inset, -inset, -inset));
 }
 
-constexpr std::string_view kAnimalPictures[] = {"Image1", "Image2", "Image3", "Image4", "Image5"};
-constexpr std::string_view kNameLabels[] = {"Label2", "Label3", "Label4", "Label5", "Label6"};
 
 }  // namespace
 
@@ -43,25 +51,25 @@ private slots:
     void turtleDraggedIntoTheBarrelLeavesTheRowWithItsName()
     {
         GameProgram game;
-        game.openFromMenu("Command1");
-        forms::Form& lab = game.form("Form2");
-        QVERIFY(game.window("Form2").isVisible());
-        QImage turtleBefore = drawnIn(game, "Image1");
+        game.openFromMenu(app::menu::kLabButton);
+        forms::Form& lab = game.form(kLab);
+        QVERIFY(game.window(kLab).isVisible());
+        QImage turtleBefore = drawnIn(game, kTurtle.picture);
         QVERIFY(!allOneColour(turtleBefore, kBackground));
 
-        game.drag("Form2", "Image1", "Image6");
+        game.drag(kLab, kTurtle.picture, roles::kContainer);
 
-        QVERIFY(!lab.image("Image1").visible());
-        QVERIFY(!lab.label("Label2").visible());
-        QVERIFY(game.widget("Form2", "Image1").isHidden());
-        QVERIFY(game.widget("Form2", "Label2").isHidden());
+        QVERIFY(!lab.image(kTurtle.picture).visible());
+        QVERIFY(!lab.label(kTurtle.nameLabel).visible());
+        QVERIFY(game.widget(kLab, kTurtle.picture).isHidden());
+        QVERIFY(game.widget(kLab, kTurtle.nameLabel).isHidden());
         // Gone from the screen, not only from the widget tree.
-        QVERIFY(allOneColour(drawnIn(game, "Image1"), kBackground));
-        for (size_t i = 1; i < std::size(kAnimalPictures); ++i) {
-            QVERIFY(lab.image(kAnimalPictures[i]).visible());
-            QVERIFY(!game.widget("Form2", kNameLabels[i]).isHidden());
+        QVERIFY(allOneColour(drawnIn(game, kTurtle.picture), kBackground));
+        for (const Animal& other : std::span(kAnimals).subspan(1)) {
+            QVERIFY(lab.image(other.picture).visible());
+            QVERIFY(!game.widget(kLab, other.nameLabel).isHidden());
         }
-        QVERIFY(game.host.dragOutline("Form2").isNull());
+        QVERIFY(game.host.dragOutline(kLab).isNull());
         QVERIFY(game.messages.empty());
     }
 
@@ -69,10 +77,11 @@ private slots:
     {
         QTest::addColumn<QString>("over");
         QTest::addColumn<QPoint>("offWindow");
-        QTest::newRow("result view") << "Image7" << QPoint();
-        QTest::newRow("Мутировать") << "Command2" << QPoint();
+        auto name = [](std::string_view control) { return forms::qt::toQString(control); };
+        QTest::newRow("result view") << name(roles::kResult) << QPoint();
+        QTest::newRow("Мутировать") << name(roles::kMutateButton) << QPoint();
         QTest::newRow("instruction") << "Label1" << QPoint();
-        QTest::newRow("another animal") << "Image3" << QPoint();
+        QTest::newRow("another animal") << name(kAnimals[2].picture) << QPoint();
         QTest::newRow("outside the window") << QString() << QPoint(600, 500);
     }
 
@@ -81,45 +90,47 @@ private slots:
         QFETCH(QString, over);
         QFETCH(QPoint, offWindow);
         GameProgram game;
-        game.openFromMenu("Command1");
-        forms::Form& lab = game.form("Form2");
+        game.openFromMenu(app::menu::kLabButton);
+        forms::Form& lab = game.form(kLab);
         QByteArray name = over.toUtf8();
-        QPoint to = over.isEmpty() ? offWindow : centreOf(game.widget("Form2", name.toStdString()));
+        QPoint to = over.isEmpty() ? offWindow : centreOf(game.widget(kLab, name.toStdString()));
+        QPoint elephantAt = game.widget(kLab, kElephant.picture).pos();
 
-        game.drag("Form2", "Image2", to);
+        game.drag(kLab, kElephant.picture, to);
 
-        for (size_t i = 0; i < std::size(kAnimalPictures); ++i) {
-            QVERIFY(lab.image(kAnimalPictures[i]).visible());
-            QVERIFY(lab.label(kNameLabels[i]).visible());
+        for (const Animal& animal : kAnimals) {
+            QVERIFY(lab.image(animal.picture).visible());
+            QVERIFY(lab.label(animal.nameLabel).visible());
         }
         // The drag began on the elephant: a release over the button is no click on it, and
         // "Мутировать" would have asked for an animal.
         QVERIFY(game.messages.empty());
-        QVERIFY(lab.image("Image7").picture().empty());
-        QCOMPARE(game.widget("Form2", "Image2").pos(), QPoint(120, 40));
-        QVERIFY(game.host.dragOutline("Form2").isNull());
+        QVERIFY(lab.image(roles::kResult).picture().empty());
+        QCOMPARE(game.widget(kLab, kElephant.picture).pos(), elephantAt);
+        QVERIFY(game.host.dragOutline(kLab).isNull());
     }
 
     void mutatingTheTurtlePaintsTheNinjaTurtle()
     {
         GameProgram game;
-        game.openFromMenu("Command1");
-        forms::Form& lab = game.form("Form2");
+        game.openFromMenu(app::menu::kLabButton);
+        forms::Form& lab = game.form(kLab);
         // The result view starts as an empty box inside its border.
-        QVERIFY(allOneColour(drawnIn(game, "Image7", 1), kBackground));
+        QVERIFY(allOneColour(drawnIn(game, roles::kResult, 1), kBackground));
 
-        game.drag("Form2", "Image1", "Image6");
-        game.click("Form2", "Command2");
+        game.drag(kLab, kTurtle.picture, roles::kContainer);
+        game.click(kLab, roles::kMutateButton);
 
+        const Mutation& ninja = *mutationOf(animals(1));
         QVERIFY(game.messages.empty());
-        QVERIFY(lab.image("Image7").visible());
-        QCOMPARE(lab.image("Image7").picture(), *lab.designedPicture("Image22"));
-        QCOMPARE(caption(lab, "Label9"), std::string("Черепашка-ниндзя"));
-        QCOMPARE(caption(lab, "Label10"), std::string("Теперь на свете есть пятая черепашка-ниндзя."));
+        QVERIFY(lab.image(roles::kResult).visible());
+        QCOMPARE(lab.image(roles::kResult).picture(), *lab.designedPicture(ninja.picture));
+        QCOMPARE(caption(lab, roles::kMutantName), std::string(ninja.name));
+        QCOMPARE(caption(lab, roles::kMutantDescription), std::string(ninja.description));
 
         // Drawn from the view source made at the box's size, pixel for pixel under the border;
         // compared with another mutant's to show the comparison tells pictures apart.
-        QImage shown = drawnIn(game, "Image7", 1);
+        QImage shown = drawnIn(game, roles::kResult, 1);
         QCOMPARE(shown.size(), QSize(207, 215));
         auto underTheBorder = [&](const char* resource) {
             QImage view{QString::fromLatin1(resource)};
@@ -127,10 +138,10 @@ private slots:
         };
         QImage ninjaView = underTheBorder(":/lab/ninja-turtle@209x217.jpg");
         QVERIFY(!ninjaView.isNull());
-        double ninja = meanDifference(shown, ninjaView);
+        double same = meanDifference(shown, ninjaView);
         double other = meanDifference(shown, underTheBorder(":/lab/mu-mu@209x217.jpg"));
-        qInfo("result view against the ninja turtle: %.1f, against Му-му: %.1f", ninja, other);
-        QVERIFY2(ninja < 0.5, qPrintable(QString::number(ninja)));
+        qInfo("result view against the ninja turtle: %.1f, against Му-му: %.1f", same, other);
+        QVERIFY2(same < 0.5, qPrintable(QString::number(same)));
         QVERIFY2(other > 4.0, qPrintable(QString::number(other)));
     }
 };

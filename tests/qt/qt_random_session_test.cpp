@@ -13,6 +13,7 @@
 
 #include "forms_runtime/qt/conversions.h"
 #include "tools/monkey/invariants.h"
+#include "tools/monkey/monkey.h"
 
 #include <QElapsedTimer>
 
@@ -25,12 +26,7 @@
 
 namespace {
 
-// "Выход" on the lab and on the battle screen.
-bool endsTheGame(const forms::Control& control)
-{
-    std::string_view form = control.form().name();
-    return (form == "Form2" && control.name() == "Label7") || (form == "Form3" && control.name() == "Command7");
-}
+using monkey::endsTheGame;
 
 long setting(const char* name, long fallback)
 {

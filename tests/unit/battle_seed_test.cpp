@@ -1,6 +1,8 @@
 // The battle seeds the random generator once, when it is first shown, and never again.
 
+#include "app/main_menu.h"
 #include "app/screens.h"
+#include "battle/roles.h"
 #include "forms_runtime/headless/headless_host.h"
 #include "forms_runtime/program.h"
 
@@ -15,11 +17,12 @@ TEST(BattleLoad, SeedsTheGeneratorOnceOnItsFirstShowing)
     program.start(app::kFirstScreen);
     EXPECT_EQ(program.randomSource().clockSeedings(), 0);  // nothing is drawn before the battle
 
-    forms::Form& menu = *program.findForm("Form1");
+    forms::Form& menu = *program.findForm(app::kFirstScreen);
     for (int visit = 0; visit < 3; ++visit) {
-        program.click(menu.control("Command3"));
-        ASSERT_TRUE(program.findForm("Form3")->visible());
-        program.click(program.findForm("Form3")->control("Command6"));
+        program.click(menu.control(app::menu::kBattleButton));
+        forms::Form& battle = *program.findForm(battle::roles::kForm);
+        ASSERT_TRUE(battle.visible());
+        program.click(battle.control(battle::roles::kMenuButton));
         ASSERT_TRUE(menu.visible());
     }
     EXPECT_EQ(program.randomSource().clockSeedings(), 1);

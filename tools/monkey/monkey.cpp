@@ -19,12 +19,6 @@ namespace {
 using forms::Control;
 using forms::Form;
 
-// Controls that end the program: pressed now and then, or sessions would be short.
-bool endsTheProgram(const Form& form, const Control& c)
-{
-    return (form.name() == lab::roles::kForm && c.name() == lab::roles::kExit) ||
-           (form.name() == battle::roles::kForm && c.name() == battle::roles::kExitButton);
-}
 
 // In a burst, a button pressed from the keyboard, chosen among those shown when it is played.
 const std::string kKeyboardPress = "<keyboard>";
@@ -135,7 +129,7 @@ private:
             auto targets = reachable(*form, false);
             if (targets.empty()) return {"tick"};
             const Control* c = targets[static_cast<size_t>(below(static_cast<int>(targets.size())))];
-            if (endsTheProgram(*form, *c) && !chance(3)) return {"tick"};
+            if (endsTheGame(*c) && !chance(3)) return {"tick"};
             return {"click " + name(*form, *c)};
         }
         if (roll < 45) {
@@ -169,7 +163,7 @@ private:
             if (c->kind() == forms::ControlKind::CommandButton && c->shown()) buttons.push_back(c.get());
         if (buttons.empty()) return {};
         const Control* b = buttons[static_cast<size_t>(below(static_cast<int>(buttons.size())))];
-        if (endsTheProgram(form, *b) && !chance(3)) return {};
+        if (endsTheGame(*b) && !chance(3)) return {};
         return "activate " + name(form, *b);
     }
 
@@ -235,6 +229,13 @@ private:
 };
 
 }  // namespace
+
+bool endsTheGame(const forms::Control& control)
+{
+    std::string_view form = control.form().name();
+    return (form == lab::roles::kForm && control.name() == lab::roles::kExit) ||
+           (form == battle::roles::kForm && control.name() == battle::roles::kExitButton);
+}
 
 Report run(const Options& options, std::ostream& log) { return Player(options, log).run(); }
 

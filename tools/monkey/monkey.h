@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace forms {
+class Control;
+}
+
 namespace monkey {
 
 struct Options {
@@ -28,5 +32,8 @@ struct Report {
 };
 
 Report run(const Options& options, std::ostream& log);
+
+// "Выход" on the lab or on the battle screen: pressed now and then, or sessions would be short.
+bool endsTheGame(const forms::Control& control);
 
 }  // namespace monkey
