@@ -6,6 +6,7 @@
 #include "game_play.h"
 
 #include "battle/battle_design.h"
+#include "battle/damage_stages.h"
 #include "forms_runtime/qt/pictures.h"
 
 #include <QImage>
@@ -14,6 +15,8 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <span>
+#include <string>
 #include <utility>
 
 namespace {
@@ -57,7 +60,10 @@ constexpr Standing kStanding[] = {
     {"Image1", 1}, {"Image3", 1}, {"Image4", 1}, {"Image5", 1}, {"Image6", 1}, {"Image19", 1},
 };
 
-constexpr const char* kRobotStages[] = {"Image1", "Image3", "Image4", "Image5", "Image6"};
+// The robot unharmed and then at each damage stage, in the order its life falls through them:
+// every picture of it but the wreck.
+constexpr auto kEnemyPictures = battle::enemyPictures();
+constexpr std::span<const std::string_view> kRobotStages = std::span(kEnemyPictures).first(kEnemyPictures.size() - 1);
 
 struct Board {
     Board()
@@ -206,7 +212,8 @@ private slots:
     void theBulletLeavesTheMuzzle_data()
     {
         QTest::addColumn<QString>("stage");
-        for (const char* stage : kRobotStages) QTest::newRow(stage) << QString::fromLatin1(stage);
+        for (std::string_view stage : kRobotStages)
+            QTest::newRow(std::string(stage).c_str()) << forms::qt::toQString(stage);
     }
 
     // A missed shot from the enemy, caught on its first steps: the rows the bullet flies on are
@@ -264,7 +271,7 @@ private slots:
     void theDamageOnlyGrows()
     {
         QFETCH(int, scale);
-        QImage undamaged = robotPicture("Image1", scale);
+        QImage undamaged = robotPicture(kRobotStages.front(), scale);
         QVERIFY(!undamaged.isNull());
         int area = 0;
         for (int y = 0; y < undamaged.height(); ++y)
@@ -282,10 +289,10 @@ private slots:
             // The first cracks must be seen at a glance; each later hit adds a good deal more.
             int needed = area * (k == 1 ? 2 : 3) / 100;
             QVERIFY2(added >= needed, qPrintable(QStringLiteral("%1 adds %2 damaged pixels, fewer than %3")
-                                                     .arg(kRobotStages[k]).arg(added).arg(needed)));
+                                                     .arg(forms::qt::toQString(kRobotStages[k])).arg(added).arg(needed)));
             QVERIFY2(lost * 100 <= int(before.size()) * 3,
                      qPrintable(QStringLiteral("%1 loses %2 of the %3 damaged pixels of the stage before")
-                                    .arg(kRobotStages[k]).arg(lost).arg(before.size())));
+                                    .arg(forms::qt::toQString(kRobotStages[k])).arg(lost).arg(before.size())));
             before = std::move(damage);
         }
     }
