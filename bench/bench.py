@@ -84,6 +84,7 @@ def main():
     quick = os.environ.get("BENCH_QUICK") == "1"
     settings = QUICK if quick else FULL
     game = args.build / "bench" / "zorgaly-bench-game"
+    tables = game_tables.GameTables(args.build / "tools" / "tables" / "zorgaly-tables")
     baseline = args.build / "bench" / "zorgaly-bench-baseline"
 
     def step(text):
@@ -96,13 +97,12 @@ def main():
     memory_runs, pictures = measure.memory(game, baseline, settings["memory_pairs"])
     memory = figures.memory(memory_runs, pictures)
     step(f"idle ({settings['idle_s']} s)")
-    idle_runs, resident = measure.idle(game, baseline, settings["idle_s"])
-    idle = figures.idle(idle_runs)
+    idle_runs, resident = measure.idle(game, baseline, tables["screens"], settings["idle_s"])
+    idle = figures.idle(idle_runs, tables["screens"], tables["battle"]["form"])
     step(f"cadence ({settings['cadence_s']} s of shots)")
     shots = measure.cadence(game, settings["cadence_s"])
     cadence, tick_work = figures.cadence(shots), figures.tick_work(shots)
     step("headless speed")
-    tables = game_tables.GameTables(args.build / "tools" / "tables" / "zorgaly-tables")
     headless = figures.headless(measure.headless(args.build / "tools" / "scenario" / "zorgaly-scenario",
                                                  args.build / "tools" / "monkey" / "zorgaly-monkey", tables,
                                                  args.build / "bench" / "work", settings["cycles"],

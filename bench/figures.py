@@ -191,11 +191,11 @@ def tick_work(raw):
     }
 
 
-def idle(raw):
+def idle(raw, screens, tour_rests_on):
     goals = []
-    for name in ("Form1", "Form2", "Form3", "tour"):
+    for name in list(screens) + ["tour"]:
         r = raw[name]
-        where = "Form3 after all three screens" if name == "tour" else name
+        where = f"{tour_rests_on} after all three screens" if name == "tour" else name
         goals.append(goal(f"Idle on {where} for {r['seconds']:.0f} s",
                           f"{r['switches']} wake-ups, {r['cpu_ns'] / 1e6:.3f} ms CPU",
                           "no wake-up, no CPU", r["switches"] == 0 and r["cpu_ns"] == 0))

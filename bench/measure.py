@@ -128,14 +128,13 @@ def _resident_by_kind(pid, program):
     return kinds
 
 
-def idle(game, baseline, seconds, settle_s=1.0):
+def idle(game, baseline, screens, seconds, settle_s=1.0):
     """Every screen of the game and the baseline, each in a process of its own, left alone with
     no timer enabled; the kernel's counts are read before and after. The "tour" process has
     shown all three screens (it rests on the battle) and, with the baseline, is also where the
     memory is broken down by kind."""
-    subjects = [("baseline", baseline, {}), ("Form1", game, {"ZORGALY_BENCH_SCREEN": "Form1"}),
-                ("Form2", game, {"ZORGALY_BENCH_SCREEN": "Form2"}), ("Form3", game, {"ZORGALY_BENCH_SCREEN": "Form3"}),
-                ("tour", game, {})]
+    subjects = ([("baseline", baseline, {})] + [(s, game, {"ZORGALY_BENCH_SCREEN": s}) for s in screens] +
+                [("tour", game, {})])
     processes = []
     try:
         for name, program, extra in subjects:

@@ -151,7 +151,7 @@ private:
         std::vector<std::string> gesture{"press " + place(*form)};
         for (int moves = below(4); moves > 0; --moves) gesture.push_back("move " + place(*form));
         gesture.push_back("release " + place(*form));
-        if (form->name() == "Form3" && chance(50)) return enemyBurst();
+        if (form->name() == battle::roles::kForm && chance(50)) return enemyBurst();
         return gesture;
     }
 
@@ -201,7 +201,7 @@ private:
     {
         std::vector<std::string> burst;
         for (int presses = 2 + below(3); presses > 0; --presses) {
-            burst.push_back("click Form3.Command5");
+            burst.push_back("click " + std::string(battle::roles::kForm) + "." + std::string(battle::roles::kEnemyTurnButton));
             if (chance(60)) burst.push_back("tick " + std::to_string(below(3)));
         }
         return burst;

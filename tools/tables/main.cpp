@@ -10,7 +10,9 @@
 #include "battle/battle_design.h"
 #include "battle/roles.h"
 #include "battle/shots.h"
+#include "forms_runtime/headless/headless_host.h"
 #include "forms_runtime/numbers.h"
+#include "forms_runtime/program.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,12 +42,24 @@ std::string place(std::string_view picture)
     return "\"start_left\": " + number(d.left) + ", \"start_top\": " + number(d.top);
 }
 
+// Every screen of the program, in the order the program is given them.
+std::string screens()
+{
+    forms::HeadlessHost host;
+    forms::Program program(host, app::kMessageCaption);
+    app::registerScreens(program);
+    std::string list;
+    for (std::string_view name : program.formNames()) list += (list.empty() ? "" : ", ") + text(name);
+    return list;
+}
+
 void printFacts()
 {
     const Shot& stoneHit = *shotOf(kStone.hitTimer);
     const Shot& enemyMiss = *shotOf(roles::kEnemyMissTimer);
     std::printf(
         "{\n"
+        "  \"screens\": [%s],\n"
         "  \"tick_ms\": %d,\n"
         "  \"menu\": {\"form\": %s, \"battle_button\": %s},\n"
         "  \"battle\": {\"form\": %s, \"menu_button\": %s, \"enemy_turn_button\": %s, \"empty_catapult\": %s,\n"
@@ -54,7 +68,7 @@ void printFacts()
         "            \"hit_timer\": %s, \"picture\": %s, \"damage\": %s, %s},\n"
         "  \"enemy_miss\": {\"timer\": %s, \"picture\": %s, %s}\n"
         "}\n",
-        kTickInterval, text(app::kFirstScreen).c_str(), text(app::menu::kBattleButton).c_str(),
+        screens().c_str(), kTickInterval, text(app::kFirstScreen).c_str(), text(app::menu::kBattleButton).c_str(),
         text(roles::kForm).c_str(), text(roles::kMenuButton).c_str(), text(roles::kEnemyTurnButton).c_str(),
         text(roles::kEmptyCatapult).c_str(), text(roles::kEnemyLife).c_str(),
         number(startOf(roles::kEnemyLife)).c_str(), text(kStone.icon).c_str(), text(kStone.fireButton).c_str(),
