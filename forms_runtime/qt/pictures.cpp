@@ -158,9 +158,9 @@ QString withSuffix(const Picture& picture, const QString& suffix)
 
 }  // namespace
 
-QString hiDpiPath(Picture picture) { return withSuffix(picture, QStringLiteral("@2x")); }
+QString hiDpiPath(const Picture& picture) { return withSuffix(picture, QStringLiteral("@2x")); }
 
-QString viewSourcePath(Picture picture, QSize box, bool hiDpi)
+QString viewSourcePath(const Picture& picture, QSize box, bool hiDpi)
 {
     QString suffix = QStringLiteral("@%1x%2").arg(box.width()).arg(box.height());
     return withSuffix(picture, hiDpi ? suffix + QStringLiteral("@2x") : suffix);

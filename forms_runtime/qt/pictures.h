@@ -26,7 +26,7 @@ namespace forms::qt {
 QPixmap pixmapFor(const Picture& picture, qreal devicePixelRatio);
 
 // The resource path of the HiDPI copy: "lab/turtle.jpg" gives ":/lab/turtle@2x.jpg".
-QString hiDpiPath(Picture picture);
+QString hiDpiPath(const Picture& picture);
 
 // The picture to stretch over a box of this size in logical pixels: its view source for the
 // box where there is one, otherwise its HiDPI copy, which stays sharper when enlarged. Its
@@ -35,7 +35,7 @@ QPixmap stretchedPixmapFor(const Picture& picture, QSize box, qreal devicePixelR
 
 // The resource path of a picture's view source for a box: "lab/devil.jpg" in a 209 x 217 box
 // gives ":/lab/devil@209x217.jpg", or ":/lab/devil@209x217@2x.jpg" for HiDPI screens.
-QString viewSourcePath(Picture picture, QSize box, bool hiDpi);
+QString viewSourcePath(const Picture& picture, QSize box, bool hiDpi);
 
 // Decodes the picture as pixmapFor gives it, and keeps it. Why it cannot be shown, in the
 // player's words ("файл обрезан..."), or an empty text when it can.
