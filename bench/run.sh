@@ -12,7 +12,7 @@ for tool in xvfb-run xdpyinfo dbus-run-session python3 cmake ninja; do
 done
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build "$build" --parallel --target zorgaly-bench-game zorgaly-bench-baseline zorgaly-bench-mapwatch zorgaly-scenario zorgaly-monkey
+cmake --build "$build" --parallel --target zorgaly-bench-game zorgaly-bench-baseline zorgaly-bench-mapwatch zorgaly-scenario zorgaly-monkey zorgaly-tables
 
 # A screen of 24-bit colour, as a desktop has; -a picks a free display number. A session bus
 # of its own, as a desktop has: without one, every Qt program started here would launch a bus
