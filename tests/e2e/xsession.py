@@ -160,8 +160,16 @@ class Desktop:
     def focus(self, window):
         self.xdotool("windowfocus", "--sync", window)
 
+    def pointer(self):
+        values = dict(field.split(":", 1) for field in self.xdotool("getmouselocation").stdout.split())
+        return int(values["x"]), int(values["y"])
+
     def click(self, x, y):
-        self.xdotool("mousemove", "--sync", x, y, "click", "1")
+        # mousemove --sync waits for a motion, so it hangs when the pointer is there already
+        # (the last case clicked the same button).
+        if self.pointer() != (x, y):
+            self.xdotool("mousemove", "--sync", x, y)
+        self.xdotool("click", "1")
 
     def drag(self, start, end, steps=6):
         """Press at start, move there in steps with the button held, release at end."""
