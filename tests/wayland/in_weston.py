@@ -10,7 +10,8 @@ still be running, silent, after its start-up (it is then ended).
 
 weston gets a runtime folder of its own (XDG_RUNTIME_DIR in a temporary folder), so it meets
 no other compositor. With --shots, each screen the program shoots (ZORGALY_WAYLAND_SHOTS) is cut
-out of the whole output, by its difference from the empty desktop, into DIR/NAME.png. Exit 77
+out of the whole output, by its difference from the empty desktop, into DIR/NAME.png, and must
+show the window's whole size (all of it on the output). Exit 77
 (skipped) where weston or Qt's Wayland platform is missing."""
 
 import argparse
@@ -84,11 +85,14 @@ def only_png(folder):
 
 
 def cut_windows(raw, out_dir):
-    """Each shot cut to the box where it differs from the empty desktop: the window on it."""
+    """Each shot cut to the box where it differs from the empty desktop: the window on it. That
+    box must be the window's whole size: the compositor placed all of it on the output. Returns
+    the windows that were not."""
     from PIL import Image, ImageChops
 
     empty = Image.open(only_png(os.path.join(raw, "00-desktop"))).convert("RGB")
     os.makedirs(out_dir, exist_ok=True)
+    cut_off = []
     for name in sorted(os.listdir(raw)):
         if name == "00-desktop":
             continue
@@ -99,7 +103,13 @@ def cut_windows(raw, out_dir):
         if not box:
             raise RuntimeError(f"{name}: nothing on the desktop")
         shot.crop(box).save(os.path.join(out_dir, name.split("-", 1)[1] + ".png"))
-        print(f"in_weston: {name} at {box[0]},{box[1]}, {box[2] - box[0]} x {box[3] - box[1]}")
+        seen = (box[2] - box[0], box[3] - box[1])
+        with open(os.path.join(raw, name, "size")) as size_file:
+            size = tuple(int(v) for v in size_file.read().split())
+        print(f"in_weston: {name} at {box[0]},{box[1]}, {seen[0]} x {seen[1]} on the output, window {size[0]} x {size[1]}")
+        if seen != size:
+            cut_off.append(name)
+    return cut_off
 
 
 def game_starts_quietly(game, env, seconds=2.0):
@@ -155,7 +165,10 @@ def main():
                 sys.stdout.write(log.read()[-3000:])
             return 1
         if args.shots:
-            cut_windows(raw, args.shots)
+            cut_off = cut_windows(raw, args.shots)
+            if cut_off:
+                print(f"in_weston: FAILED: not wholly on the output: {', '.join(cut_off)}")
+                return 1
         print("in_weston: passed, no warning")
         return 0
     finally:

@@ -4,25 +4,35 @@
 // it on a headless weston of its own and fails it on any Qt warning.
 //
 // With ZORGALY_WAYLAND_SHOTS set to a folder, each screen is also shot with weston's
-// screenshooter into FOLDER/NN-name/ once it is on the screen.
+// screenshooter into FOLDER/NN-name/ once it is on the screen, with its size beside it.
 
 #include "game_play.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QWindow>
 
 namespace {
 
-// Lets the compositor show the last frame, then shoots the whole output.
-void shoot(const char* name)
+// Lets the compositor show the last frame, then shoots the whole output. Beside the shot goes
+// the window's size with its frame, so that the shot can show whether all of it is on the output.
+void shoot(const char* name, const QWidget& window)
 {
     const QString folder = qEnvironmentVariable("ZORGALY_WAYLAND_SHOTS");
     if (folder.isEmpty()) return;
     waitUntil([] { return false; }, 300);
     QDir dir(folder);
     dir.mkpath(name);
+    QFile size(dir.filePath(QStringLiteral("%1/size").arg(name)));
+    QVERIFY(size.open(QIODevice::WriteOnly));
+    const QMargins frame = window.windowHandle()->frameMargins();
+    size.write(QStringLiteral("%1 %2\n")
+                   .arg(window.width() + frame.left() + frame.right())
+                   .arg(window.height() + frame.top() + frame.bottom())
+                   .toLatin1());
+    size.close();
     QProcess shooter;
     shooter.setWorkingDirectory(dir.filePath(name));
     shooter.start(QStringLiteral("weston-screenshooter"), {});
@@ -71,7 +81,7 @@ private slots:
         // The headless compositor has no keyboard to give any window; keys go to the window's
         // own focus widget.
         QCOMPARE(menu.focusWidget(), &game.widget("Form1", "Command1"));
-        shoot("01-main-menu");
+        shoot("01-main-menu", menu);
 
         // Enter on the focused button opens the lab: no border, the menu hidden.
         QTest::keyClick(menu.windowHandle(), Qt::Key_Return);
@@ -83,7 +93,7 @@ private slots:
         // The drag: the turtle into the barrel leaves the row.
         game.drag("Form2", "Image1", "Image6");
         QCOMPARE(game.form("Form2").image("Image1").visible(), false);
-        shoot("02-lab");
+        shoot("02-lab", game.window("Form2"));
 
         // "Главное меню" with the mouse, then "Стрельба".
         game.click("Form2", "Command4");
@@ -99,7 +109,7 @@ private slots:
         // A stone dragged onto the catapult is loaded.
         game.drag("Form3", "Image16", "Image7");
         QCOMPARE(caption(game.form("Form3"), "Label7"), std::string("19"));
-        shoot("03-battle");
+        shoot("03-battle", game.window("Form3"));
     }
 };
 
