@@ -1,5 +1,5 @@
 #pragma once
-// Conversions between the captions that hold the battle's counters and numbers.
+// Conversions between numbers and the captions that hold a program's counters.
 
 #include <optional>
 #include <string>

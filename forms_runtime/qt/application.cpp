@@ -42,8 +42,8 @@ void setUpNamesAndLook(QApplication& app, const Application& application)
 {
     QApplication::setApplicationName(toQString(application.name));
     // No application display name: Qt would add it to every window title, and the message
-    // boxes' caption must read exactly as the game gives it. Form1's own caption already
-    // names the game.
+    // boxes' caption must read exactly as the program gives it. The first form's own caption
+    // names the program.
     QApplication::setApplicationVersion(toQString(application.version));
     QGuiApplication::setDesktopFileName(toQString(application.desktopFileName));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

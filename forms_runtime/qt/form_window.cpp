@@ -60,7 +60,7 @@ FormWindow::FormWindow(QtHost& host, Form& form) : QWidget(nullptr, windowFlagsF
     setFont(toQFont(Font{}));
 
     QSize client(toPixels(d.clientWidth), toPixels(d.clientHeight));
-    // Only the main menu's frame lets the player resize it; the controls keep their places.
+    // Only a bordered window lets the player resize it; the controls keep their places.
     if (d.bordered)
         resize(client);
     else

@@ -146,7 +146,7 @@ Decoded bestCopy(const Picture& picture, qreal devicePixelRatio, Keep keep)
     return decoded(resourcePath(picture), 1.0, keep);
 }
 
-// "lab/devil.jpg" with "@209x217" before its extension.
+// "animals/fox.jpg" with "@209x217" before its extension.
 QString withSuffix(const Picture& picture, const QString& suffix)
 {
     QString path = resourcePath(picture);

@@ -1,8 +1,8 @@
 #pragma once
-// Pictures come from the program's Qt resources (":/lab/turtle.jpg"). Each has a twice as
-// large copy next to it (":/lab/turtle@2x.jpg") for HiDPI screens. A picture made to be
+// Pictures come from the program's Qt resources (":/animals/fox.jpg"). Each has a twice as
+// large copy next to it (":/animals/fox@2x.jpg") for HiDPI screens. A picture made to be
 // stretched may also come drawn at the size of the box that stretches it, its view source
-// (":/lab/devil@209x217.jpg", and ":/lab/devil@209x217@2x.jpg" for HiDPI screens), which is
+// (":/animals/fox@209x217.jpg", and ":/animals/fox@209x217@2x.jpg" for HiDPI screens), which is
 // then drawn pixel for pixel instead of an enlarged copy.
 //
 // What the controls of a screen show as designed is decoded before the screen is first drawn
@@ -25,7 +25,7 @@ namespace forms::qt {
 // cannot be decoded. An unusable HiDPI copy gives way to the ordinary picture.
 QPixmap pixmapFor(const Picture& picture, qreal devicePixelRatio);
 
-// The resource path of the HiDPI copy: "lab/turtle.jpg" gives ":/lab/turtle@2x.jpg".
+// The resource path of the HiDPI copy: "animals/fox.jpg" gives ":/animals/fox@2x.jpg".
 QString hiDpiPath(const Picture& picture);
 
 // The picture to stretch over a box of this size in logical pixels: its view source for the
@@ -33,8 +33,8 @@ QString hiDpiPath(const Picture& picture);
 // ratio is set so that it covers the box; null as pixmapFor.
 QPixmap stretchedPixmapFor(const Picture& picture, QSize box, qreal devicePixelRatio);
 
-// The resource path of a picture's view source for a box: "lab/devil.jpg" in a 209 x 217 box
-// gives ":/lab/devil@209x217.jpg", or ":/lab/devil@209x217@2x.jpg" for HiDPI screens.
+// The resource path of a picture's view source for a box: "animals/fox.jpg" in a 209 x 217 box
+// gives ":/animals/fox@209x217.jpg", or ":/animals/fox@209x217@2x.jpg" for HiDPI screens.
 QString viewSourcePath(const Picture& picture, QSize box, bool hiDpi);
 
 // Decodes the picture as pixmapFor gives it, and keeps it. Why it cannot be shown, in the
