@@ -3,10 +3,15 @@
 // leaves the arm cannon's muzzle at every damage stage, and the robot's damage only grows from
 // one stage to the next. CTest runs it at 1x and again at 2x (QT_SCALE_FACTOR=2).
 
+#include "battle_facts.h"
 #include "game_play.h"
 
+#include "app/main_menu.h"
+#include "battle/ammunition.h"
 #include "battle/battle_design.h"
 #include "battle/damage_stages.h"
+#include "battle/roles.h"
+#include "battle/shots.h"
 #include "forms_runtime/qt/pictures.h"
 
 #include <QImage>
@@ -18,6 +23,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,38 +47,43 @@ struct Rows {
 };
 QString show(Rows r) { return QStringLiteral("%1..%2").arg(r.first).arg(r.last); }
 
-const forms::ControlDesign& design(std::string_view name)
-{
-    for (const forms::ControlDesign& c : battle::kForm3.controls)
-        if (c.name == name) return c;
-    qFatal("no control %.*s on Form3", int(name.size()), name.data());
-}
+const forms::ControlDesign& design(std::string_view name) { return battleDesign(name); }
 int devicePixels(forms::Twips twips, qreal ratio) { return qRound(twips / forms::kTwipsPerPixel * ratio); }
 
-// Every picture that stands or lies on the ground line, and in how many separate places it
-// touches it: the catapult on its wheel and its foot, the others each in one stretch.
-struct Standing {
-    const char* control;
-    int contacts;
-};
-constexpr Standing kStanding[] = {
-    {"Image7", 2}, {"Image8", 2}, {"Image9", 2}, {"Image10", 2}, {"Image2", 2}, {"Image20", 1},
-    {"Image1", 1}, {"Image3", 1}, {"Image4", 1}, {"Image5", 1}, {"Image6", 1}, {"Image19", 1},
-};
+using namespace battle;
 
 // The robot unharmed and then at each damage stage, in the order its life falls through them:
 // every picture of it but the wreck.
-constexpr auto kEnemyPictures = battle::enemyPictures();
+constexpr auto kEnemyPictures = enemyPictures();
 constexpr std::span<const std::string_view> kRobotStages = std::span(kEnemyPictures).first(kEnemyPictures.size() - 1);
+
+// Every picture that stands or lies on the ground line, and in how many separate places it
+// touches it: the catapult on its wheel and its foot in every state but broken, the others
+// each in one stretch.
+struct Standing {
+    std::string_view control;
+    int contacts;
+};
+std::vector<Standing> standing()
+{
+    std::vector<Standing> pictures{{roles::kEmptyCatapult, 2}};
+    for (const Ammunition& kind : kAmmunition) pictures.push_back({kind.loadedCatapult, 2});
+    pictures.push_back({roles::kThrownCatapult, 2});
+    pictures.push_back({roles::kBrokenCatapult, 1});
+    for (std::string_view robot : kEnemyPictures) pictures.push_back({robot, 1});
+    return pictures;
+}
+
+const Shot& kEnemyMiss = *shotOf(roles::kEnemyMissTimer);
 
 struct Board {
     Board()
     {
-        game.openFromMenu("Command3");
-        form = &game.form("Form3");
+        game.openFromMenu(app::menu::kBattleButton);
+        form = &game.form(roles::kForm);
     }
 
-    QImage grab() { return game.host.grab("Form3"); }
+    QImage grab() { return game.host.grab(roles::kForm); }
 
     GameProgram game;
     forms::Form* form = nullptr;
@@ -163,7 +174,8 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("contacts");
-        for (const Standing& s : kStanding) QTest::newRow(s.control) << QString::fromLatin1(s.control) << s.contacts;
+        for (const Standing& s : standing())
+            QTest::newRow(std::string(s.control).c_str()) << forms::qt::toQString(s.control) << s.contacts;
     }
 
     // Shown alone on the board, the picture reaches down to the line and nothing of it shows
@@ -173,7 +185,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(int, contacts);
         Board board;
-        for (const Standing& s : kStanding) board.form->image(s.control).setVisible(false);
+        for (const Standing& s : standing()) board.form->image(s.control).setVisible(false);
         QApplication::processEvents();
         QImage empty = board.grab();
         Rows line = groundLine(empty);
@@ -223,17 +235,17 @@ private slots:
         QFETCH(QString, stage);
         Board board;
         forms::Form& f = *board.form;
-        f.image("Image1").setVisible(false);
+        f.image(kRobotStages.front()).setVisible(false);
         f.image(stage.toStdString()).setVisible(true);
 
         board.game.program.randomSource().queue(kMiss);
-        board.game.click("Form3", "Command5");
-        forms::Image& bullet = f.image("Image14");
+        board.game.click(roles::kForm, roles::kEnemyTurnButton);
+        forms::Image& bullet = f.image(kEnemyMiss.picture);
         QVERIFY(waitUntil([&] { return bullet.visible(); }, kFlightTimeout));
         QImage screen = board.grab();
         qreal r = ratioOf(screen);
         const forms::ControlDesign& robot = design(stage.toStdString());
-        const forms::ControlDesign& cartridge = design("Image14");
+        const forms::ControlDesign& cartridge = design(kEnemyMiss.picture);
         int robotLeft = devicePixels(robot.left, r);
         int bulletLeft = devicePixels(bullet.left(), r), bulletTop = devicePixels(bullet.top(), r);
         int bulletWidth = devicePixels(cartridge.width, r), bulletHeight = devicePixels(cartridge.height, r);
@@ -257,7 +269,7 @@ private slots:
         QVERIFY2((Rows{bulletRows.first - margin, bulletRows.last + margin}.contains(*hit)),
                  qPrintable(QStringLiteral("the muzzle (rows %1) is far larger than the bullet (rows %2)")
                                 .arg(show(*hit), show(bulletRows))));
-        QVERIFY(waitUntil([&] { return !f.timer("Timer8").enabled(); }, kFlightTimeout));
+        QVERIFY(waitUntil([&] { return !f.timer(kEnemyMiss.timer).enabled(); }, kFlightTimeout));
     }
 
     void theDamageOnlyGrows_data()

@@ -1,6 +1,7 @@
 // The real battle screen in the Qt host, played with the mouse on the real clock: loading the
 // catapult, one stone's flight, and whole battles to victory and to defeat.
 
+#include "battle_facts.h"
 #include "game_play.h"
 
 #include "app/main_menu.h"
@@ -31,16 +32,8 @@ const Shot& kStoneHit = *shotOf(kStone.hitTimer);
 const Shot& kStoneMiss = *shotOf(kStone.missTimer);
 const Shot& kEnemyHit = *shotOf(roles::kEnemyHitTimer);
 
-const forms::ControlDesign& design(std::string_view name)
-{
-    for (const forms::ControlDesign& c : kForm3.controls)
-        if (c.name == name) return c;
-    qFatal("no control %.*s on Form3", int(name.size()), name.data());
-}
-// A counter's value at the start of the battle.
-double startOf(std::string_view counter) { return forms::textToNumber(design(counter).caption); }
 // Where a flying picture stands before its first flight.
-Place startPlace(std::string_view picture) { return {design(picture).left, design(picture).top}; }
+Place startPlace(std::string_view picture) { return {battleDesign(picture).left, battleDesign(picture).top}; }
 
 struct Battle {
     Battle()

@@ -3,11 +3,21 @@
 // mean a drop; a button pressed from the keyboard during a drag still runs; a message box
 // destroyed from outside counts as answered; any other window destroyed ends the program.
 
+#include "battle_facts.h"
 #include "game_play.h"
+
+#include "app/main_menu.h"
+#include "app/screens.h"
+#include "battle/ammunition.h"
+#include "battle/roles.h"
+#include "battle/shots.h"
 
 #include <QPushButton>
 
 namespace {
+
+using namespace battle;
+const Ammunition& kTomato = kAmmunition[1];
 
 constexpr float kHit = 0.5f;
 constexpr int kFlightTimeout = 5000;
@@ -15,32 +25,33 @@ constexpr int kFlightTimeout = 5000;
 struct Battle {
     Battle()
     {
-        game.openFromMenu("Command3");
-        form = &game.form("Form3");
-        window = &game.window("Form3");
+        game.openFromMenu(app::menu::kBattleButton);
+        form = &game.form(roles::kForm);
+        window = &game.window(roles::kForm);
     }
 
-    QPoint at(std::string_view control) { return centreOf(game.widget("Form3", control)); }
-    bool outline() { return !game.host.dragOutline("Form3").isEmpty(); }
-    std::string points() { return caption(*form, "Label13"); }
+    QPoint at(std::string_view control) { return centreOf(game.widget(roles::kForm, control)); }
+    bool outline() { return !game.host.dragOutline(roles::kForm).isEmpty(); }
+    double counter(std::string_view label) { return forms::textToNumber(caption(*form, label)); }
+    double points() { return counter(roles::kMovePoints); }
     // A button pressed with Space while it has the focus, as Tab would have given it.
     void keyPress(std::string_view button)
     {
-        QWidget& widget = game.widget("Form3", button);
+        QWidget& widget = game.widget(roles::kForm, button);
         widget.setFocus(Qt::TabFocusReason);
         QTest::keyClick(window->windowHandle(), Qt::Key_Space);
     }
     void holdTomato()
     {
-        pressAt(*window, at("Image17"));
-        moveHeldTo(*window, at("Image7"));
+        pressAt(*window, at(kTomato.icon));
+        moveHeldTo(*window, at(roles::kEmptyCatapult));
         QVERIFY(outline());
     }
     // The release over the empty catapult, then a plain click on it: neither may load.
     void releaseAndClickOverCatapult()
     {
-        releaseAt(*window, at("Image7"));
-        clickAt(*window, at("Image7"));
+        releaseAt(*window, at(roles::kEmptyCatapult));
+        clickAt(*window, at(roles::kEmptyCatapult));
     }
 
     GameProgram game;
@@ -57,18 +68,21 @@ private slots:
     void aDragHeldPastItsGateLoadsNothing()
     {
         Battle b;
-        b.game.drag("Form3", "Image16", "Image7");
-        QCOMPARE(b.points(), std::string("4"));
-        pressAt(*b.window, b.at("Image16"));
+        b.game.drag(roles::kForm, kStone.icon, roles::kEmptyCatapult);
+        const double left = startOf(roles::kMovePoints) - kStone.cost;
+        // The test needs the stone's gate shut with one stone loaded.
+        QVERIFY(left < kStone.cost);
+        QCOMPARE(b.points(), left);
+        pressAt(*b.window, b.at(kStone.icon));
         QVERIFY(b.outline());
         b.game.program.randomSource().queue(kHit);
-        b.keyPress("Command2");  // "Огонь!" from the keyboard, the stone still held
-        QVERIFY(waitUntil([&] { return b.form->image("Image7").visible(); }, kFlightTimeout));
+        b.keyPress(kStone.fireButton);  // "Огонь!" from the keyboard, the stone still held
+        QVERIFY(waitUntil([&] { return b.form->image(roles::kEmptyCatapult).visible(); }, kFlightTimeout));
         QVERIFY(!b.outline());
-        releaseAt(*b.window, b.at("Image7"));
-        QCOMPARE(b.points(), std::string("4"));
-        QCOMPARE(caption(*b.form, "Label7"), std::string("19"));
-        QVERIFY(b.form->image("Image7").visible());
+        releaseAt(*b.window, b.at(roles::kEmptyCatapult));
+        QCOMPARE(b.points(), left);
+        QCOMPARE(b.counter(kStone.count), startOf(kStone.count) - 1);
+        QVERIFY(b.form->image(roles::kEmptyCatapult).visible());
     }
 
     void aMessageBoxFromTheKeyboardEndsTheDrag()
@@ -77,31 +91,31 @@ private slots:
         bool outlineInBox = true;
         b.game.onMessage = [&](QMessageBox&) { outlineInBox = b.outline(); };
         b.holdTomato();
-        b.keyPress("Command1");  // "Что делать?"
+        b.keyPress(roles::kHelpButton);  // "Что делать?"
         QCOMPARE(int(b.game.messages.size()), 1);
         QVERIFY(!outlineInBox);
         QVERIFY(!b.outline());
         b.releaseAndClickOverCatapult();
-        QCOMPARE(b.points(), std::string("10"));
-        QCOMPARE(caption(*b.form, "Label8"), std::string("30"));
+        QCOMPARE(b.points(), startOf(roles::kMovePoints));
+        QCOMPARE(b.counter(kTomato.count), startOf(kTomato.count));
     }
 
     void leavingTheScreenFromTheKeyboardEndsTheDragAndTheMenuTakesTheFocus()
     {
         Battle b;
         b.holdTomato();
-        b.keyPress("Command6");  // "Главное меню"
-        QWidget& menu = b.game.window("Form1");
+        b.keyPress(roles::kMenuButton);  // "Главное меню"
+        QWidget& menu = b.game.window(app::kFirstScreen);
         QVERIFY(menu.isVisible());
         // Enter on coming back presses "Создание МУТАНТА", not the button that opened the battle.
-        QCOMPARE(QApplication::focusWidget(), &b.game.widget("Form1", "Command1"));
-        b.game.click("Form1", "Command3");
+        QCOMPARE(QApplication::focusWidget(), &b.game.widget(app::kFirstScreen, app::menu::kLabButton));
+        b.game.click(app::kFirstScreen, app::menu::kBattleButton);
         QVERIFY(!b.outline());
         b.releaseAndClickOverCatapult();
-        QCOMPARE(b.points(), std::string("10"));
+        QCOMPARE(b.points(), startOf(roles::kMovePoints));
         // The next press on a picture starts a drag of its own.
-        b.game.drag("Form3", "Image17", "Image7");
-        QCOMPARE(b.points(), std::string("6"));
+        b.game.drag(roles::kForm, kTomato.icon, roles::kEmptyCatapult);
+        QCOMPARE(b.points(), startOf(roles::kMovePoints) - kTomato.cost);
     }
 
     void aReleaseThatWentElsewhereEndsTheDrag_data()
@@ -118,7 +132,7 @@ private slots:
         b.holdTomato();
         QWidget other;
         if (how == 0) {
-            moveFreeTo(*b.window, b.at("Image7"));
+            moveFreeTo(*b.window, b.at(roles::kEmptyCatapult));
         } else {
             other.show();
             other.activateWindow();
@@ -129,22 +143,23 @@ private slots:
         QVERIFY(!b.outline());
         QVERIFY(!b.game.program.dragging());
         b.releaseAndClickOverCatapult();
-        QCOMPARE(b.points(), std::string("10"));
+        QCOMPARE(b.points(), startOf(roles::kMovePoints));
     }
 
     void aMessageBoxDestroyedFromOutsideCountsAsAnswered()
     {
         Battle b;
-        b.game.drag("Form3", "Image16", "Image7");
+        b.game.drag(roles::kForm, kStone.icon, roles::kEmptyCatapult);
         b.game.program.randomSource().queue(kHit);
-        b.game.click("Form3", "Command2");
+        b.game.click(roles::kForm, kStone.fireButton);
         // The box is left open and destroyed from outside during the flight.
         b.game.host.setMessageWatcher([](QMessageBox& box) { reportDestroyedFromOutside(box); });
-        b.keyPress("Command1");
+        b.keyPress(roles::kHelpButton);
         QVERIFY(!b.game.program.modal());
         QVERIFY(b.game.host.clockArmed());
         // The clock goes on: the stone lands.
-        QVERIFY(waitUntil([&] { return caption(*b.form, "Label3") == "460"; }, kFlightTimeout));
+        const double hit = startOf(roles::kEnemyLife) - shotOf(kStone.hitTimer)->damage;
+        QVERIFY(waitUntil([&] { return b.counter(roles::kEnemyLife) == hit; }, kFlightTimeout));
         QVERIFY(!b.game.program.ended());
     }
 
@@ -161,7 +176,7 @@ private slots:
         Battle b;
         if (boxOpen) {
             b.game.host.setMessageWatcher([&b](QMessageBox&) { reportDestroyedFromOutside(*b.window); });
-            b.keyPress("Command1");
+            b.keyPress(roles::kHelpButton);
         } else {
             reportDestroyedFromOutside(*b.window);
         }
