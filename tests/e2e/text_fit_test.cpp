@@ -6,7 +6,13 @@
 #include "forms_runtime/program.h"
 #include "forms_runtime/qt/application.h"
 #include "forms_runtime/qt/qt_host.h"
+#include "battle/ammunition.h"
+#include "battle/roles.h"
+#include "battle/shots.h"
+#include "forms_runtime/numbers.h"
+#include "forms_runtime/qt/conversions.h"
 #include "lab/mutations.h"
+#include "lab/roles.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -33,14 +39,18 @@ struct Shown {
 std::vector<Shown> textsWrittenInPlay()
 {
     std::vector<Shown> texts;
+    const std::string lab(lab::roles::kForm), battle(battle::roles::kForm);
     for (const lab::Mutation& mutation : lab::mutations()) {
-        texts.push_back({"Form2", "Label9", std::string(mutation.name)});
-        texts.push_back({"Form2", "Label10", std::string(mutation.description)});
+        texts.push_back({lab, std::string(lab::roles::kMutantName), std::string(mutation.name)});
+        texts.push_back({lab, std::string(lab::roles::kMutantDescription), std::string(mutation.description)});
     }
-    // A stone on an enemy left at exactly 0, which is no victory yet.
-    texts.push_back({"Form3", "Label3", "-40"});
-    // Move points grow by 10 with every enemy turn; a thousand is a very long battle.
-    texts.push_back({"Form3", "Label13", "1000"});
+    // The hardest hit on an enemy left at exactly 0, which is no victory yet.
+    double hardest = 0;
+    for (const battle::Shot& shot : battle::kShots)
+        if (shot.targetLife == battle::roles::kEnemyLife) hardest = std::max(hardest, shot.damage);
+    texts.push_back({battle, std::string(battle::roles::kEnemyLife), forms::numberToText(-hardest)});
+    // Move points grow with every enemy turn; a thousand is a very long battle.
+    texts.push_back({battle, std::string(battle::roles::kMovePoints), "1000"});
     return texts;
 }
 
@@ -109,14 +119,14 @@ private slots:
         host.setMessageWatcher([](QMessageBox& box) { box.accept(); });
         app::registerScreens(program);
         program.start(app::kFirstScreen);
-        for (const char* form : {"Form2", "Form3"}) program.setFormVisible(form, true);
+        for (std::string_view form : {lab::roles::kForm, battle::roles::kForm}) program.setFormVisible(form, true);
         QApplication::processEvents();
     }
 
     void designedCaptionsFit()
     {
         QStringList cutOff;
-        for (const char* formName : {"Form1", "Form2", "Form3"})
+        for (std::string_view formName : program.formNames())
             for (const auto& control : program.findForm(formName)->controls()) {
                 auto* captioned = dynamic_cast<const forms::Captioned*>(control.get());
                 if (!captioned || captioned->caption().empty()) continue;
@@ -125,7 +135,7 @@ private slots:
                 QString why = overflow(*widget, QString::fromStdString(captioned->caption()));
                 if (!why.isEmpty())
                     cutOff << QStringLiteral("%1.%2 \"%3\": %4")
-                                  .arg(formName, QString::fromStdString(control->name()),
+                                  .arg(forms::qt::toQString(formName), QString::fromStdString(control->name()),
                                        QString::fromStdString(captioned->caption()), why);
             }
         QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(QStringLiteral("\n"))));
@@ -149,9 +159,9 @@ private slots:
     // Both checks above pass on a screen that draws no text at all; this one would not.
     void aTextTooLongForItsBoxIsSeen()
     {
-        QWidget* description = host.widget("Form3", "Label6");
-        QWidget* stones = host.widget("Form3", "Label7");
-        QWidget* button = host.widget("Form3", "Command5");
+        QWidget* description = host.widget(battle::roles::kForm, battle::kStone.description);
+        QWidget* stones = host.widget(battle::roles::kForm, battle::kStone.count);
+        QWidget* button = host.widget(battle::roles::kForm, battle::roles::kEnemyTurnButton);
         QVERIFY(description && stones && button);
         QVERIFY(overflow(*description, QStringLiteral("Камень")).isEmpty());
         // A third line below a box of one.
