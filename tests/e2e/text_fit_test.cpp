@@ -3,14 +3,14 @@
 // substitute face a little wider than the original would silently lose words.
 
 #include "app/desktop.h"
-#include "forms_runtime/program.h"
-#include "forms_runtime/qt/application.h"
-#include "forms_runtime/qt/qt_host.h"
 #include "battle/ammunition.h"
 #include "battle/roles.h"
 #include "battle/shots.h"
 #include "forms_runtime/numbers.h"
+#include "forms_runtime/program.h"
+#include "forms_runtime/qt/application.h"
 #include "forms_runtime/qt/conversions.h"
+#include "forms_runtime/qt/qt_host.h"
 #include "lab/mutations.h"
 #include "lab/roles.h"
 
