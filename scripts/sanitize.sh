@@ -12,8 +12,11 @@ cmake -S . -B "$build" -G Ninja -DZORGALY_SANITIZE=ON -DZORGALY_WERROR=OFF -DZOR
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --parallel
 source scripts/sanitizer-env.sh
-# The install check and the real-window test are about the normal build.
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600 -E '^(install/|e2e/real-window)'
+# The install check and the real-window tests are about the normal build. So is the Wayland
+# session: Mesa's EGL and Qt's Wayland client keep allocations until exit that only a
+# suppression of every leak on the Wayland path would hide, and that would hide ours as well.
+# The Qt host runs under the sanitizers on the offscreen and xcb platforms.
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600 -E '^(install/|e2e/real-window|wayland/)'
 for seed in 1 2 3 4; do
   "$build/tools/monkey/zorgaly-monkey" --seed "$seed" --events $((events / 4)) --failures "$build"
 done
