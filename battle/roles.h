@@ -21,6 +21,8 @@ inline constexpr std::string_view kEmptyCatapult = "Image7";
 inline constexpr std::string_view kThrownCatapult = "Image2";
 inline constexpr std::string_view kBrokenCatapult = "Image20";
 inline constexpr std::string_view kEnemyWreck = "Image19";
+// The robot's cartridge in its ammunition frame, only for the player to read.
+inline constexpr std::string_view kEnemyAmmunitionIcon = "Image15";
 
 inline constexpr std::string_view kHelpButton = "Command1";
 inline constexpr std::string_view kEnemyTurnButton = "Command5";

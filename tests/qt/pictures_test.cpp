@@ -6,9 +6,13 @@
 
 #include "image_compare.h"
 
+#include "battle/ammunition.h"
 #include "battle/battle_design.h"
+#include "battle/roles.h"
+#include "battle/shots.h"
 #include "forms_runtime/qt/pictures.h"
 #include "lab/lab_design.h"
+#include "lab/roles.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -21,8 +25,10 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -53,7 +59,7 @@ struct DrawnSize {
     std::string_view form, control;
     int width, height;
 };
-constexpr DrawnSize kSmallerThanTheirBox[] = {{"Form2", "Image6", 83, 111}};
+constexpr DrawnSize kSmallerThanTheirBox[] = {{lab::roles::kForm, lab::roles::kContainer, 83, 111}};
 
 std::optional<QSize> drawnSize(std::string_view form, std::string_view control)
 {
@@ -64,8 +70,14 @@ std::optional<QSize> drawnSize(std::string_view form, std::string_view control)
 
 // Pairs of battle controls that show one picture: the flying ammunition and the bullet use the
 // icons' pictures.
-constexpr std::string_view kSharedBattlePictures[][2] = {
-    {"Image16", "Image11"}, {"Image17", "Image12"}, {"Image18", "Image13"}, {"Image15", "Image14"}};
+std::vector<std::pair<std::string_view, std::string_view>> sharedBattlePictures()
+{
+    std::vector<std::pair<std::string_view, std::string_view>> pairs;
+    for (const battle::Ammunition& kind : battle::kAmmunition)
+        pairs.push_back({kind.icon, battle::shotOf(kind.hitTimer)->picture});
+    pairs.push_back({battle::roles::kEnemyAmmunitionIcon, battle::shotOf(battle::roles::kEnemyHitTimer)->picture});
+    return pairs;
+}
 
 enum class Kind { Jpeg, TransparentGif };
 
@@ -77,12 +89,12 @@ struct Screen {
 
 const Screen& labScreen()
 {
-    static const Screen screen{"Form2", lab::labDesign(), Kind::Jpeg};
+    static const Screen screen{lab::roles::kForm.data(), lab::labDesign(), Kind::Jpeg};
     return screen;
 }
 const Screen& battleScreen()
 {
-    static const Screen screen{"Form3", battle::kForm3, Kind::TransparentGif};
+    static const Screen screen{battle::roles::kForm.data(), battle::kForm3, Kind::TransparentGif};
     return screen;
 }
 
@@ -205,7 +217,7 @@ QImage squeezed(const QString& path, QSize size)
 // The box every mutant is seen in: the lab's stretching result view.
 QSize resultViewBox()
 {
-    const ControlDesign* view = findControl(lab::labDesign(), "Image7");
+    const ControlDesign* view = findControl(lab::labDesign(), lab::roles::kResult);
     return view && view->stretch ? pixelSize(*view).value_or(QSize()) : QSize();
 }
 
@@ -440,8 +452,8 @@ private slots:
     {
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QString>("flying");
-        for (const auto& pair : kSharedBattlePictures)
-            QTest::addRow("%s/%s", pair[0].data(), pair[1].data()) << text(pair[0]) << text(pair[1]);
+        for (const auto& [icon, flying] : sharedBattlePictures())
+            QTest::addRow("%s/%s", std::string(icon).c_str(), std::string(flying).c_str()) << text(icon) << text(flying);
     }
 
     void sharedBattlePicturesAreOnePicture()

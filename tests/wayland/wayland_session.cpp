@@ -8,6 +8,13 @@
 
 #include "game_play.h"
 
+#include "app/main_menu.h"
+#include "app/screens.h"
+#include "battle/ammunition.h"
+#include "battle/roles.h"
+#include "lab/animals.h"
+#include "lab/roles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -54,7 +61,7 @@ void checkOnScreen(GameProgram& game, std::string_view formName)
 
 bool onlyShown(GameProgram& game, std::string_view formName)
 {
-    for (std::string_view other : {"Form1", "Form2", "Form3"})
+    for (std::string_view other : game.program.formNames())
         if (QWidget* w = game.host.window(other); w && w->isVisible() != (other == formName)) return false;
     return true;
 }
@@ -73,43 +80,45 @@ private slots:
 
         // The main menu: a title bar of Qt's own drawing (weston decorates no client), with the
         // caption and the icon; the keyboard's focus on "Создание МУТАНТА".
-        checkOnScreen(game, "Form1");
-        QWidget& menu = game.window("Form1");
+        checkOnScreen(game, app::kFirstScreen);
+        QWidget& menu = game.window(app::kFirstScreen);
         QCOMPARE(menu.windowTitle(), QStringLiteral("Зоргалы"));
         QVERIFY(!menu.windowIcon().isNull());
         QVERIFY2(menu.windowHandle()->frameMargins().top() > 0, "the main menu has no title bar");
         // The headless compositor has no keyboard to give any window; keys go to the window's
         // own focus widget.
-        QCOMPARE(menu.focusWidget(), &game.widget("Form1", "Command1"));
+        QCOMPARE(menu.focusWidget(), &game.widget(app::kFirstScreen, app::menu::kLabButton));
         shoot("01-main-menu", menu);
 
         // Enter on the focused button opens the lab: no border, the menu hidden.
         QTest::keyClick(menu.windowHandle(), Qt::Key_Return);
-        QVERIFY(waitUntil([&] { return game.host.window("Form2") && game.host.window("Form2")->isVisible(); }, 5000));
-        checkOnScreen(game, "Form2");
-        QCOMPARE(game.window("Form2").windowHandle()->frameMargins(), QMargins());
-        QVERIFY(onlyShown(game, "Form2"));
+        QVERIFY(waitUntil([&] { return game.host.window(lab::roles::kForm) && game.host.window(lab::roles::kForm)->isVisible(); },
+                          5000));
+        checkOnScreen(game, lab::roles::kForm);
+        QCOMPARE(game.window(lab::roles::kForm).windowHandle()->frameMargins(), QMargins());
+        QVERIFY(onlyShown(game, lab::roles::kForm));
 
         // The drag: the turtle into the barrel leaves the row.
-        game.drag("Form2", "Image1", "Image6");
-        QCOMPARE(game.form("Form2").image("Image1").visible(), false);
-        shoot("02-lab", game.window("Form2"));
+        game.drag(lab::roles::kForm, lab::kAnimals[0].picture, lab::roles::kContainer);
+        QCOMPARE(game.form(lab::roles::kForm).image(lab::kAnimals[0].picture).visible(), false);
+        shoot("02-lab", game.window(lab::roles::kForm));
 
         // "Главное меню" with the mouse, then "Стрельба".
-        game.click("Form2", "Command4");
+        game.click(lab::roles::kForm, lab::roles::kMenuButton);
         QVERIFY(waitUntil([&] { return menu.isVisible(); }, 5000));
-        checkOnScreen(game, "Form1");
-        QVERIFY(onlyShown(game, "Form1"));
-        game.openFromMenu("Command3");
-        QVERIFY(waitUntil([&] { return game.host.window("Form3") && game.host.window("Form3")->isVisible(); }, 5000));
-        checkOnScreen(game, "Form3");
-        QCOMPARE(game.window("Form3").windowHandle()->frameMargins(), QMargins());
-        QVERIFY(onlyShown(game, "Form3"));
+        checkOnScreen(game, app::kFirstScreen);
+        QVERIFY(onlyShown(game, app::kFirstScreen));
+        game.openFromMenu(app::menu::kBattleButton);
+        QVERIFY(waitUntil([&] { return game.host.window(battle::roles::kForm) && game.host.window(battle::roles::kForm)->isVisible(); },
+                          5000));
+        checkOnScreen(game, battle::roles::kForm);
+        QCOMPARE(game.window(battle::roles::kForm).windowHandle()->frameMargins(), QMargins());
+        QVERIFY(onlyShown(game, battle::roles::kForm));
 
         // A stone dragged onto the catapult is loaded.
-        game.drag("Form3", "Image16", "Image7");
-        QCOMPARE(caption(game.form("Form3"), "Label7"), std::string("19"));
-        shoot("03-battle", game.window("Form3"));
+        game.drag(battle::roles::kForm, battle::kStone.icon, battle::roles::kEmptyCatapult);
+        QVERIFY(game.form(battle::roles::kForm).image(battle::kStone.loadedCatapult).visible());
+        shoot("03-battle", game.window(battle::roles::kForm));
     }
 };
 
