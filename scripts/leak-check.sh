@@ -44,7 +44,7 @@ check() {
   fi
 }
 
-check qt_battle_screen_test thirteenStoneHitsWinTheBattle theTenthEnemyHitLosesTheBattle
+check qt_battle_screen_test stoneHitsWinTheBattle enemyHitsLoseTheBattle
 check qt_broken_picture_test
 check qt_random_session_test
 
