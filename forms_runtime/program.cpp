@@ -145,10 +145,10 @@ void Program::hover(Form&, Twips, Twips)
     cancelDrag();
 }
 
-void Program::mouseGrabLost()
+void Program::mouseGrabLost(Form& form)
 {
-    pressed_ = nullptr;
-    cancelDrag();
+    if (pressed_ && &pressed_->form() == &form) pressed_ = nullptr;
+    if (dragSource_ && &dragSource_->form() == &form) cancelDrag();
 }
 
 void Program::cancelDrag()

@@ -61,8 +61,10 @@ public:
     void move(Form& form, Twips x, Twips y);
     void release(Form& form, Twips x, Twips y);
     void hover(Form& form, Twips x, Twips y);
-    // The window system took the mouse away: the release will not come to the program.
-    void mouseGrabLost();
+    // The window system took the mouse away from the window of `form`: a press or drag that
+    // began there will not see its release. Another window's loss (the hidden menu giving up
+    // the activation late) leaves it alone.
+    void mouseGrabLost(Form& form);
     // A button pressed by a host (its own mouse handling, Enter or Space); also during a
     // drag, which goes on unless the button's Click ends it.
     void click(Control& control);

@@ -196,7 +196,7 @@ void FormWindow::changeEvent(QEvent* event)
 {
     // Another window took the activation (another program, the window manager's switcher):
     // the release of a held button may go to it.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) host_.grabLost();
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) host_.grabLost(form_);
     QWidget::changeEvent(event);
 }
 

@@ -109,9 +109,9 @@ void QtHost::hover(Form& form, QPointF at)
     if (program_) program_->hover(form, toTwips(at.x()), toTwips(at.y()));
 }
 
-void QtHost::grabLost()
+void QtHost::grabLost(Form& form)
 {
-    if (program_) program_->mouseGrabLost();
+    if (program_) program_->mouseGrabLost(form);
 }
 
 void QtHost::click(Control& button)

@@ -70,8 +70,8 @@ public:
     void hover(Form& form, QPointF at);
     void release(Form& form, QPointF at);
     void click(Control& button);
-    // A window stopped being the active one: the mouse may have gone with it.
-    void grabLost();
+    // The window of `form` stopped being the active one: the mouse may have gone with it.
+    void grabLost(Form& form);
     // The system asked to close a window.
     void systemClosed(Form& form);
     // The window system reports a window destroyed without asking (see DestroyedWindowWatch).

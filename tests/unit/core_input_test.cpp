@@ -224,7 +224,7 @@ TEST_F(DragLife, EveryEventThatTakesTheDropAwayEndsTheDragAndItsOutline)
         {"a message box from the keyboard", [this] { program.click(form->control("Help")); }},
         {"its form hidden by a button", [this] { program.click(form->control("Leave")); }},
         {"its form hidden outside a handler", [this] { program.setFormVisible("Life", false); }},
-        {"the mouse grab lost", [this] { program.mouseGrabLost(); }},
+        {"the mouse grab lost", [this] { program.mouseGrabLost(*form); }},
         {"a move with no button held", [this] { program.hover(*form, 1100, 100); }},
         {"a press elsewhere while held", [this] { program.press(*form, 2900, 2900); }},
     };
@@ -270,7 +270,9 @@ TEST_F(DragLife, WhatLeavesTheDropPossibleLeavesTheDragHeld)
     form->image("Source").setDragMode(1);        // the gate set open again
     form->control("Other").setVisible(false);    // another picture hidden
     form->image("Other").setDragMode(0);         // another picture's gate shut
-    program.setFormVisible("Elsewhere", false);  // another form hidden
+    program.setFormVisible("Elsewhere", true);   // another form shown and hidden, and its
+    program.setFormVisible("Elsewhere", false);  // window giving up the mouse late
+    program.mouseGrabLost(*program.findForm("Elsewhere"));
     EXPECT_EQ(counted, 1);
     EXPECT_TRUE(program.dragging());
     EXPECT_TRUE(host.outlineShown());
