@@ -1,6 +1,12 @@
 #include "forms_runtime/qt/display.h"
 
+#include <QString>
+#include <QtGlobal>
+
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -63,6 +69,73 @@ std::optional<std::string> missingDisplay(const DisplayEnvironment& environment)
     if (missing.empty()) return std::nullopt;
     if (missing.size() == 1) return std::string(missing[0]) + " is not set";
     return "neither " + std::string(missing[0]) + " nor " + std::string(missing[1]) + " is set";
+}
+
+namespace {
+// The message handler is a plain function: its state is the one guard alive at a time.
+struct GuardState {
+    void (*refuse)(const std::string&) = nullptr;
+    QtMessageHandler previous = nullptr;
+    std::string firstComplaint;
+    std::FILE* keptOutput = nullptr;  // what went to stderr meanwhile, Qt's and the libraries' own
+    int realStderr = -1;
+};
+GuardState* guardState = nullptr;
+
+void restoreStderr(GuardState& state)
+{
+    if (state.realStderr < 0) return;
+    std::fflush(stderr);
+    ::dup2(state.realStderr, STDERR_FILENO);
+    ::close(state.realStderr);
+    state.realStderr = -1;
+}
+
+void watchPlatformStart(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        if (guardState->firstComplaint.empty()) guardState->firstComplaint = text.simplified().toStdString();
+        guardState->previous(type, context, text);
+        return;
+    }
+    // The platform failed. Its own first complaint says why ("could not connect to display
+    // :55"); the fatal line after it only says that no plugin could start.
+    restoreStderr(*guardState);
+    guardState->refuse(guardState->firstComplaint.empty() ? text.simplified().toStdString()
+                                                          : guardState->firstComplaint);
+    std::fflush(stderr);
+    // Inside QApplication's constructor: nothing of the program exists that needs an orderly end.
+    std::_Exit(1);
+}
+}  // namespace
+
+PlatformStartGuard::PlatformStartGuard(void (*refuse)(const std::string& reason))
+{
+    guardState = new GuardState{.refuse = refuse};
+    // Wayland's client library writes its complaints to stderr itself, past Qt's handler; they
+    // are kept in a file until it is known whether the platform started.
+    std::fflush(stderr);
+    guardState->keptOutput = std::tmpfile();
+    if (guardState->keptOutput) {
+        guardState->realStderr = ::dup(STDERR_FILENO);
+        if (guardState->realStderr >= 0) ::dup2(::fileno(guardState->keptOutput), STDERR_FILENO);
+    }
+    guardState->previous = qInstallMessageHandler(watchPlatformStart);
+}
+
+PlatformStartGuard::~PlatformStartGuard()
+{
+    qInstallMessageHandler(guardState->previous);
+    restoreStderr(*guardState);
+    if (std::FILE* kept = guardState->keptOutput) {
+        std::rewind(kept);
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, kept)) > 0;) std::fwrite(buffer, 1, n, stderr);
+        std::fflush(stderr);
+        std::fclose(kept);
+    }
+    delete guardState;
+    guardState = nullptr;
 }
 
 }  // namespace forms::qt

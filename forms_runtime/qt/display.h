@@ -23,4 +23,17 @@ DisplayEnvironment displayEnvironment(int argc, char** argv);
 // and names this check does not know always pass: Qt judges those itself.
 std::optional<std::string> missingDisplay(const DisplayEnvironment& environment);
 
+// Held while QApplication starts its windowing platform. A display that is named but cannot be
+// reached (a typo in DISPLAY, a server that refuses us, ssh without X forwarding) is only found
+// out by Qt itself, which then aborts. While held, Qt's messages are kept back; if the platform
+// fails, `refuse` is called with the reason Qt gave first, and the process exits with status 1
+// without Qt's abort. Once the platform is up, the kept messages go out as they would have.
+class PlatformStartGuard {
+public:
+    explicit PlatformStartGuard(void (*refuse)(const std::string& reason));
+    ~PlatformStartGuard();
+    PlatformStartGuard(const PlatformStartGuard&) = delete;
+    PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
+};
+
 }  // namespace forms::qt

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The program started where there is no display: one line that says so and how to run the
+# The program started where there is no display, or one it cannot reach: one line that says so and how to run the
 # game, exit status 1, none of Qt's plugin abort. And where Qt can start without a display
 # (the offscreen platform, by variable or by argument), the check must not stop it.
 set -uo pipefail
@@ -26,6 +26,9 @@ refuses "no display at all" "neither DISPLAY nor WAYLAND_DISPLAY is set"
 refuses "X asked for, only a Wayland display" "DISPLAY is not set" QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=wayland-0
 refuses "Wayland asked for, only an X display" "WAYLAND_DISPLAY is not set" QT_QPA_PLATFORM=wayland DISPLAY=:0
 refuses "empty variables" "neither DISPLAY nor WAYLAND_DISPLAY is set" DISPLAY= WAYLAND_DISPLAY=
+# Named but not there: only Qt finds that out, and would abort.
+refuses "an X display that cannot be reached" "could not connect to display :9999" DISPLAY=:9999
+refuses "a Wayland display that cannot be reached" "wl_display" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=no-such-display
 
 # Still running after two seconds (timeout's 124) means the game started and waits for play.
 starts() {
