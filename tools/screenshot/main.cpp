@@ -9,6 +9,7 @@
 // Message boxes are closed as soon as they open; their texts are printed.
 
 #include "app/desktop.h"
+#include "forms_runtime/numbers.h"
 #include "forms_runtime/program.h"
 #include "forms_runtime/qt/application.h"
 #include "forms_runtime/qt/qt_host.h"
@@ -22,7 +23,7 @@
 #include <QWidget>
 
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,20 @@ using forms::qt::QtHost;
 
 struct Failure {
     std::string text;
+    int status = 1;  // 2: the steps themselves cannot be read
 };
+
+// At most ten minutes of clock, so that a slip of the finger cannot keep a script waiting.
+constexpr int kLongestWaitMs = 600000;
+
+// A step's number, read whole; anything else, or a number out of its range, is a mistake in
+// the steps, said as `range` says it.
+double numberArgument(const std::string& text, bool (*inRange)(double), const char* range)
+{
+    std::optional<double> number = forms::parseNumber(text);
+    if (!number || !inRange(*number)) throw Failure{std::string(range) + ", not \"" + text + "\"", 2};
+    return *number;
+}
 
 void waitFor(int ms)
 {
@@ -75,7 +89,7 @@ void play(QtHost& host, forms::Program& program, const std::vector<std::string>&
 {
     for (size_t i = 0; i < steps.size(); ++i) {
         auto argument = [&](size_t k) -> const std::string& {
-            if (i + k >= steps.size()) throw Failure{"step " + steps[i] + " lacks an argument"};
+            if (i + k >= steps.size()) throw Failure{"step " + steps[i] + " lacks an argument", 2};
             return steps[i + k];
         };
         const std::string& step = steps[i];
@@ -90,18 +104,23 @@ void play(QtHost& host, forms::Program& program, const std::vector<std::string>&
             dragBetween(*source.window(), centreOf(source), centreOf(target));
             i += 2;
         } else if (step == "wait") {
-            waitFor(std::atoi(argument(1).c_str()));
+            double ms = numberArgument(
+                argument(1), [](double n) { return n >= 0 && n <= kLongestWaitMs && n == static_cast<int>(n); },
+                "wait takes whole milliseconds from 0 to 600000");
+            waitFor(static_cast<int>(ms));
             i += 1;
         } else if (step == "draw") {
-            program.randomSource().queue(std::strtof(argument(1).c_str(), nullptr));
+            double r = numberArgument(argument(1), [](double n) { return n >= 0 && n < 1; },
+                                      "draw takes a number at least 0 and below 1");
+            program.randomSource().queue(static_cast<float>(r));
             i += 1;
         } else if (step == "until") {
             const std::string& state = argument(2);
-            if (state != "shown" && state != "hidden") throw Failure{"until ends in shown or hidden, not " + state};
+            if (state != "shown" && state != "hidden") throw Failure{"until ends in shown or hidden, not " + state, 2};
             waitUntil(host, argument(1), state == "shown");
             i += 2;
         } else {
-            throw Failure{"unknown step " + step};
+            throw Failure{"unknown step " + step, 2};
         }
         QApplication::processEvents();
     }
@@ -139,7 +158,7 @@ int main(int argc, char** argv)
         std::printf("%s: %s, %d x %d pixels\n", argv[1], argv[2], image.width(), image.height());
     } catch (const Failure& failure) {
         std::fprintf(stderr, "zorgaly-screenshot: %s\n", failure.text.c_str());
-        return 1;
+        return failure.status;
     }
     return 0;
 }
