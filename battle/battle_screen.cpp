@@ -62,7 +62,7 @@ private:
     void backToMenu();
     void exit();
     // A drop on the empty catapult.
-    void load(forms::Control& source);
+    void loadCatapult(forms::Control& source);
     void fire(const Kind& kind);
     void enemyTurn();
     void tick(const Flight& flight);
@@ -127,7 +127,7 @@ BattleScreen::BattleScreen(forms::Form& form)
     form.onClick(roles::kHelpButton, [this] { help(); });
     form.onClick(roles::kMenuButton, [this] { backToMenu(); });
     form.onClick(roles::kExitButton, [this] { exit(); });
-    form.onDragDrop(roles::kEmptyCatapult, [this](forms::Control& source) { load(source); });
+    form.onDragDrop(roles::kEmptyCatapult, [this](forms::Control& source) { loadCatapult(source); });
     for (const Kind& kind : kinds_) form.onClick(kind.row.fireButton, [this, &kind] { fire(kind); });
     form.onClick(roles::kEnemyTurnButton, [this] { enemyTurn(); });
     for (const Flight& flight : flights_) form.onTimer(flight.row.timer, [this, &flight] { tick(flight); });
@@ -149,7 +149,7 @@ void BattleScreen::backToMenu()
 
 void BattleScreen::exit() { program_.endAndUnwind(); }
 
-void BattleScreen::load(forms::Control& source)
+void BattleScreen::loadCatapult(forms::Control& source)
 {
     // One test per kind, each against the source's Tag: a source of any other Tag loads
     // nothing, and the buttons below are still derived from the pictures.

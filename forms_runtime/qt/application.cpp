@@ -97,27 +97,26 @@ void setUpApplication(QApplication& app, const Application& application)
 
 namespace {
 // The program's one line where no window can be shown, and how to run it instead.
-const Application* refusing = nullptr;
-void sayNoDisplay(const std::string& reason)
+void sayNoDisplay(const Application& application, const std::string& reason)
 {
-    std::string line = std::string(refusing->name) + ": no display to show the windows on (" + reason + ")";
-    if (!refusing->noDisplayHint.empty()) line += "; " + std::string(refusing->noDisplayHint);
+    std::string line = std::string(application.name) + ": no display to show the windows on (" + reason + ")";
+    if (!application.noDisplayHint.empty()) line += "; " + std::string(application.noDisplayHint);
     std::fprintf(stderr, "%s\n", line.c_str());
 }
 }  // namespace
 
 int run(int argc, char** argv, const Application& application)
 {
-    refusing = &application;
     if (std::optional<std::string> reason = missingDisplay(displayEnvironment(argc, argv))) {
-        sayNoDisplay(*reason);
+        sayNoDisplay(application, *reason);
         return 1;
     }
     // A tick repaints a few small rectangles: sending them over the X connection costs less
     // than the shared-memory surface's round trip to the server before every frame.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     FontConfigurationWarmUp fonts;
-    std::optional<PlatformStartGuard> platformStart(std::in_place, sayNoDisplay);
+    std::optional<PlatformStartGuard> platformStart(
+        std::in_place, [&application](const std::string& reason) { sayNoDisplay(application, reason); });
     QApplication app(argc, argv);
     platformStart.reset();
     setUpNamesAndLook(app, application);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace forms::qt {
@@ -74,7 +75,7 @@ std::optional<std::string> missingDisplay(const DisplayEnvironment& environment)
 namespace {
 // The message handler is a plain function: its state is the one guard alive at a time.
 struct GuardState {
-    void (*refuse)(const std::string&) = nullptr;
+    std::function<void(const std::string&)> refuse;
     QtMessageHandler previous = nullptr;
     std::string firstComplaint;
     std::FILE* keptOutput = nullptr;  // what went to stderr meanwhile, Qt's and the libraries' own
@@ -109,9 +110,9 @@ void watchPlatformStart(QtMsgType type, const QMessageLogContext& context, const
 }
 }  // namespace
 
-PlatformStartGuard::PlatformStartGuard(void (*refuse)(const std::string& reason))
+PlatformStartGuard::PlatformStartGuard(std::function<void(const std::string& reason)> refuse)
 {
-    guardState = new GuardState{.refuse = refuse};
+    guardState = new GuardState{.refuse = std::move(refuse)};
     // Wayland's client library writes its complaints to stderr itself, past Qt's handler; they
     // are kept in a file until it is known whether the platform started.
     std::fflush(stderr);

@@ -3,6 +3,7 @@
 // answer to a platform that cannot connect is to abort the process with a core dump and a
 // list of plugins, which tells a player nothing; this is asked before QApplication exists.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,7 +31,7 @@ std::optional<std::string> missingDisplay(const DisplayEnvironment& environment)
 // without Qt's abort. Once the platform is up, the kept messages go out as they would have.
 class PlatformStartGuard {
 public:
-    explicit PlatformStartGuard(void (*refuse)(const std::string& reason));
+    explicit PlatformStartGuard(std::function<void(const std::string& reason)> refuse);
     ~PlatformStartGuard();
     PlatformStartGuard(const PlatformStartGuard&) = delete;
     PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;

@@ -199,7 +199,7 @@ QString preloadFormPictures(const FormDesign& design, qreal devicePixelRatio)
     // A stored picture is drawn only once a control shows it, in that control's size: it is
     // checked now and let go, so that a store of dozens of pictures costs no memory.
     for (const StoredPicture& stored : design.pictureStore) {
-        QString path = QStringLiteral(":/") + toQString(stored.resource);
+        QString path = resourcePath({stored.resource});
         if (keptPictures().contains(path)) continue;
         if (QString why = decode(path, 1.0).failure; !why.isEmpty()) return named(stored.resource, why);
     }
