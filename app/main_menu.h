@@ -1,6 +1,6 @@
 #pragma once
-
-#include "forms_runtime/program.h"
+// The main menu's names: its buttons by what they do (the design is main_menu_design.cpp, the
+// handlers main_menu_screen.cpp).
 
 #include <string_view>
 
@@ -15,7 +15,5 @@ inline constexpr std::string_view kLabButton = "Command1";     // "Создан�
 inline constexpr std::string_view kAboutButton = "Command2";   // "Об игре"
 inline constexpr std::string_view kBattleButton = "Command3";  // "Стрельба"
 }  // namespace menu
-
-forms::FormDefinition mainMenuScreen();
 
 }  // namespace app

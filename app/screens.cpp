@@ -1,6 +1,6 @@
 #include "app/screens.h"
 
-#include "app/main_menu.h"
+#include "app/main_menu_screen.h"
 #include "battle/battle_screen.h"
 #include "lab/lab_screen.h"
 

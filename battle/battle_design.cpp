@@ -3,6 +3,8 @@
 
 #include "battle/battle_design.h"
 
+#include "battle/shots.h"
+
 namespace battle {
 
 namespace {
@@ -129,7 +131,6 @@ constexpr ControlDesign kControls[] = {
     {.name = "Timer7", .kind = ControlKind::Timer, .interval = kTickInterval},
     {.name = "Timer8", .kind = ControlKind::Timer, .interval = kTickInterval},
 };
-}  // namespace
 
 constexpr forms::FormDesign kForm3 = {
     .name = "Form3",
@@ -143,5 +144,8 @@ constexpr forms::FormDesign kForm3 = {
     .hasIcon = false,
     .controls = kControls,
 };
+}  // namespace
+
+const forms::FormDesign& battleDesign() { return kForm3; }
 
 }  // namespace battle

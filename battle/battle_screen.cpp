@@ -257,6 +257,6 @@ void BattleScreen::testDefeat()
 }
 }  // namespace
 
-forms::FormDefinition battleScreen() { return forms::screenDefinition<BattleScreen>(kForm3); }
+forms::FormDefinition battleScreen() { return forms::screenDefinition<BattleScreen>(battleDesign()); }
 
 }  // namespace battle

@@ -10,6 +10,9 @@
 
 namespace battle {
 
+// Every animation steps once per this many milliseconds: the Interval of all eight timers.
+inline constexpr int kTickInterval = 25;
+
 enum class Coordinate : std::uint8_t { Left, Top };
 enum class StillFlyingWhile : std::uint8_t { Below, Above };
 

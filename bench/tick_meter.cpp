@@ -2,7 +2,7 @@
 
 #include "process_figures.h"
 
-#include "battle/battle_design.h"
+#include "battle/shots.h"
 
 #include <QCoreApplication>
 #include <QMoveEvent>

@@ -9,12 +9,12 @@
 
 #include <string_view>
 
-inline const forms::ControlDesign& battleDesign(std::string_view name)
+inline const forms::ControlDesign& designedRow(std::string_view name)
 {
-    for (const forms::ControlDesign& c : battle::kForm3.controls)
+    for (const forms::ControlDesign& c : battle::battleDesign().controls)
         if (c.name == name) return c;
     qFatal("no control %.*s on Form3", int(name.size()), name.data());
 }
 
 // A counter's value at the start of the battle.
-inline double startOf(std::string_view counter) { return forms::textToNumber(battleDesign(counter).caption); }
+inline double startOf(std::string_view counter) { return forms::textToNumber(designedRow(counter).caption); }

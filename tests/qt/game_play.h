@@ -5,7 +5,7 @@
 
 #include "test_program.h"
 
-#include "app/main_menu.h"
+#include "app/main_menu_screen.h"
 #include "app/screens.h"
 #include "battle/battle_screen.h"
 #include "lab/lab_screen.h"

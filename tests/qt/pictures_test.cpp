@@ -94,7 +94,7 @@ const Screen& labScreen()
 }
 const Screen& battleScreen()
 {
-    static const Screen screen{battle::roles::kForm.data(), battle::kForm3, Kind::TransparentGif};
+    static const Screen screen{battle::roles::kForm.data(), battle::battleDesign(), Kind::TransparentGif};
     return screen;
 }
 
@@ -460,8 +460,8 @@ private slots:
     {
         QFETCH(QString, icon);
         QFETCH(QString, flying);
-        const ControlDesign* a = findControl(battle::kForm3, icon.toStdString());
-        const ControlDesign* b = findControl(battle::kForm3, flying.toStdString());
+        const ControlDesign* a = findControl(battle::battleDesign(), icon.toStdString());
+        const ControlDesign* b = findControl(battle::battleDesign(), flying.toStdString());
         QVERIFY(a && b);
         QVERIFY(!a->picture.empty());
         QCOMPARE(text(b->picture), text(a->picture));

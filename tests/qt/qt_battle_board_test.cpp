@@ -8,7 +8,6 @@
 
 #include "app/main_menu.h"
 #include "battle/ammunition.h"
-#include "battle/battle_design.h"
 #include "battle/damage_stages.h"
 #include "battle/roles.h"
 #include "battle/shots.h"
@@ -47,7 +46,7 @@ struct Rows {
 };
 QString show(Rows r) { return QStringLiteral("%1..%2").arg(r.first).arg(r.last); }
 
-const forms::ControlDesign& design(std::string_view name) { return battleDesign(name); }
+const forms::ControlDesign& design(std::string_view name) { return designedRow(name); }
 int devicePixels(forms::Twips twips, qreal ratio) { return qRound(twips / forms::kTwipsPerPixel * ratio); }
 
 using namespace battle;

@@ -6,7 +6,6 @@
 
 #include "app/main_menu.h"
 #include "battle/ammunition.h"
-#include "battle/battle_design.h"
 #include "battle/damage_stages.h"
 #include "battle/roles.h"
 #include "battle/shots.h"
@@ -33,7 +32,7 @@ const Shot& kStoneMiss = *shotOf(kStone.missTimer);
 const Shot& kEnemyHit = *shotOf(roles::kEnemyHitTimer);
 
 // Where a flying picture stands before its first flight.
-Place startPlace(std::string_view picture) { return {battleDesign(picture).left, battleDesign(picture).top}; }
+Place startPlace(std::string_view picture) { return {designedRow(picture).left, designedRow(picture).top}; }
 
 struct Battle {
     Battle()

@@ -4,7 +4,7 @@
 #include "test_program.h"
 
 #include "app/desktop.h"
-#include "app/main_menu.h"
+#include "app/main_menu_screen.h"
 #include "battle/battle_screen.h"
 #include "forms_runtime/qt/pictures.h"
 #include "lab/lab_screen.h"

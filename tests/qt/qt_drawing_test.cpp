@@ -3,7 +3,7 @@
 
 #include "test_program.h"
 
-#include "app/main_menu.h"
+#include "app/main_menu_screen.h"
 #include "forms_runtime/qt/fonts.h"
 #include "forms_runtime/qt/pictures.h"
 

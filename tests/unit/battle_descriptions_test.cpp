@@ -18,7 +18,7 @@ using namespace battle;
 
 const forms::ControlDesign* design(std::string_view name)
 {
-    for (const forms::ControlDesign& c : kForm3.controls)
+    for (const forms::ControlDesign& c : battleDesign().controls)
         if (c.name == name) return &c;
     return nullptr;
 }

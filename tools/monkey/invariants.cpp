@@ -1,7 +1,6 @@
 #include "tools/monkey/invariants.h"
 
 #include "battle/ammunition.h"
-#include "battle/battle_design.h"
 #include "battle/damage_stages.h"
 #include "battle/roles.h"
 #include "battle/shots.h"

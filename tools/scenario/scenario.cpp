@@ -1,7 +1,7 @@
 #include "tools/scenario/scenario.h"
 
 #include "app/screens.h"
-#include "battle/battle_design.h"
+#include "battle/shots.h"
 #include "forms_runtime/errors.h"
 #include "forms_runtime/headless/headless_host.h"
 #include "forms_runtime/numbers.h"

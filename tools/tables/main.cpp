@@ -26,7 +26,7 @@ using namespace battle;
 
 const forms::ControlDesign& design(std::string_view name)
 {
-    for (const forms::ControlDesign& c : kForm3.controls)
+    for (const forms::ControlDesign& c : battleDesign().controls)
         if (c.name == name) return c;
     std::fprintf(stderr, "zorgaly-tables: Form3 has no control %.*s\n", int(name.size()), name.data());
     std::exit(2);

@@ -1,11 +1,8 @@
 // Form1, the main menu: the title logo, the author line, the version mark and three buttons.
 
+#include "app/main_menu_design.h"
+
 #include "app/main_menu.h"
-
-#include "battle/roles.h"
-#include "lab/roles.h"
-
-#include <string>
 
 namespace app {
 
@@ -53,26 +50,8 @@ constexpr forms::FormDesign kForm1 = {
     .hasIcon = true,
     .controls = kControls,
 };
-
-std::string aboutText()
-{
-    std::string text =
-        "Автор игры: Tyldo. Версия игры: 1.1 С исправленными ошибками. За обновлениями или другими "
-        "играми заходите на мой сайт:";
-    text += ' ';
-    text += kAuthorSite;
-    text += " !!!";
-    return text;
-}
-
-void wire(forms::Form& form)
-{
-    form.onClick(menu::kLabButton, [&form] { form.switchTo(lab::roles::kForm); });
-    form.onClick(menu::kBattleButton, [&form] { form.switchTo(battle::roles::kForm); });
-    form.onClick(menu::kAboutButton, [&form] { form.program().messageBox(aboutText()); });
-}
 }  // namespace
 
-forms::FormDefinition mainMenuScreen() { return {&kForm1, wire}; }
+const forms::FormDesign& mainMenuDesign() { return kForm1; }
 
 }  // namespace app
