@@ -5,7 +5,9 @@
 # the leak check of full battles, a short fuzzing run of the scenario runner, and the
 # static checks. This is what CI runs.
 #
-#   ./test.sh --quick   the same build and ctest only: the loop while changing code
+#   ./test.sh --quick   the same build and ctest without the install kind (the Debian package is
+#                       built from scratch there, half of ctest's time): the loop while changing
+#                       code; says how long it took
 set -euo pipefail
 cd "$(dirname "$0")"
 quick=0
@@ -16,11 +18,17 @@ case "${1:-}" in
 esac
 
 scripts/install-deps.sh --test
+started=$(date +%s.%N)
 scripts/build.sh -DZORGALY_WERROR=ON -DZORGALY_TESTS=ON
-ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --no-tests=error --parallel "$(nproc)" --timeout 600
+built=$(date +%s.%N)
 if [[ $quick -eq 1 ]]; then
+  ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --no-tests=error --parallel "$(nproc)" --timeout 600 \
+    --label-exclude '^install$'
+  awk -v a="$started" -v b="$built" -v c="$(date +%s.%N)" \
+    'BEGIN { printf "quick: %.0f s (build %.0f s, ctest %.0f s); the install kind was left out\n", c - a, b - a, c - b }'
   exit 0
 fi
+ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --no-tests=error --parallel "$(nproc)" --timeout 600
 
 echo "== sanitizers =="
 scripts/sanitize.sh "${MONKEY_EVENTS:-200000}"
