@@ -92,7 +92,7 @@ std::optional<std::string> Invariants::checkLab(const forms::Program& program) c
         const lab::Mutation* row = nullptr;
         for (const lab::Mutation& m : lab::mutations())
             if (m.name == name) row = &m;
-        if (!row) return fail(lab::roles::kForm, "Label9 names no mutant: " + name);
+        if (!row) return fail(lab::roles::kForm, std::string(lab::roles::kMutantName) + " names no mutant: " + name);
         if (row->description != description) return fail(lab::roles::kForm, "the description is not " + name + "'s");
         if (lab->designedPicture(row->picture) != shown) return fail(lab::roles::kForm, "the picture is not " + name + "'s");
     }
