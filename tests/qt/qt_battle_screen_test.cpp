@@ -113,9 +113,11 @@ private slots:
         forms::Form& f = *battle.form;
         const Flown expected = flightFrom(kStoneHit, startPlace(kStoneHit.picture));
         battle.loadStone();
-        battle.fireStone(kHit);
+        // Timed from before the press that starts the timer, so that a busy machine's delay
+        // between the press and this line cannot make the flight look shorter than its ticks.
         QElapsedTimer flight;
         flight.start();
+        battle.fireStone(kHit);
         QVERIFY(!battle.shown(kStone.fireButton));
         QCOMPARE(caption(f, roles::kLastDraw), std::string("1"));
 
