@@ -80,7 +80,6 @@ void setUpWidget(QWidget& widget, const Control& control)
 {
     widget.setObjectName(QString::fromStdString(control.name()));
     widget.setFont(toQFont(control.design().font));
-    widget.setVisible(control.visible());
 }
 }  // namespace
 

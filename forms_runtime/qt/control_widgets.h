@@ -105,7 +105,8 @@ void installControlAccessibility();
 QString accessibleNameOf(const Control& control);
 
 // The widget for a control, made inside its parent (the form window or the frame's widget);
-// nullptr for a timer, which shows nothing.
+// nullptr for a timer, which shows nothing. It is left for the caller to place and then to
+// show or hide as the control's Visible says.
 QWidget* createControlWidget(const Control& control, QWidget* parent);
 
 // Where the control's widget lies in its parent, in pixels.

@@ -99,6 +99,10 @@ void FormWindow::buildControls()
         QWidget* widget = createControlWidget(*control, parent);
         if (!widget) continue;
         widget->setGeometry(widgetGeometry(*control, widget));
+        // Shown only once placed: Qt gives a widget shown with no size of its own the size of its
+        // contents, which for a button means finding its font and laying out its caption, work
+        // thrown away at once and done before the window can appear.
+        widget->setVisible(control->visible());
         if (control->kind() == ControlKind::CommandButton) {
             Control& button = *control;
             QObject::connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, widget,
