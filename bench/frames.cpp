@@ -22,21 +22,22 @@ bool isExposedWindow(QObject* object)
 
 class FirstFrame : public QObject {
 public:
-    explicit FirstFrame(std::function<void()> then) : then_(std::move(then)) {}
+    explicit FirstFrame(std::function<void(QWidget&)> then) : then_(std::move(then)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && isExposedWindow(watched)) {
             QCoreApplication::instance()->removeEventFilter(this);
-            QTimer::singleShot(0, QCoreApplication::instance(), then_);
+            auto* window = static_cast<QWidget*>(watched);
+            QTimer::singleShot(0, window, [then = then_, window] { then(*window); });
             deleteLater();
         }
         return false;
     }
 
 private:
-    std::function<void()> then_;
+    std::function<void(QWidget&)> then_;
 };
 
 class NextFrame : public QObject {
@@ -59,7 +60,7 @@ private:
 };
 }  // namespace
 
-void afterFirstFrame(std::function<void()> then)
+void afterFirstFrame(std::function<void(QWidget&)> then)
 {
     QCoreApplication::instance()->installEventFilter(new FirstFrame(std::move(then)));
 }

@@ -10,9 +10,9 @@ class QWidget;
 
 namespace bench {
 
-// Calls `then` once, after the first frame of the first top-level window that the window
-// system has exposed. Installed on the application, so it sees windows not made yet.
-void afterFirstFrame(std::function<void()> then);
+// Calls `then` with that window once, after the first frame of the first top-level window that
+// the window system has exposed. Installed on the application, so it sees windows not made yet.
+void afterFirstFrame(std::function<void(QWidget& window)> then);
 
 // Runs the event loop until `window` has put a new frame on the screen. A window that shows
 // no frame within a few seconds is a broken measurement: the process says so and stops.

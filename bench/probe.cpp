@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,10 +18,12 @@ namespace {
 // memory is read, in the game and in the yardstick alike.
 constexpr int kSettleMs = 200;
 
-void runMode(const std::string& mode, const ProbeHooks& hooks)
+void runMode(const std::string& mode, const ProbeHooks& hooks, const QWidget& firstWindow)
 {
     if (mode == "first-frame") {
         std::printf("first-frame %lld\n", static_cast<long long>(monotonicNs()));
+        std::printf("first-window %d %d %s\n", firstWindow.width(), firstWindow.height(),
+                    firstWindow.windowTitle().toUtf8().constData());
         finish();
     } else if (mode == "memory") {
         if (hooks.tour) hooks.tour();
@@ -44,7 +47,9 @@ void installProbe(ProbeHooks hooks)
 {
     const char* mode = std::getenv("ZORGALY_BENCH");
     if (!mode || !*mode) return;
-    afterFirstFrame([mode = std::string(mode), hooks = std::move(hooks)] { runMode(mode, hooks); });
+    afterFirstFrame([mode = std::string(mode), hooks = std::move(hooks)](QWidget& window) {
+        runMode(mode, hooks, window);
+    });
 }
 
 void printMemory(const char* stage)

@@ -2,7 +2,8 @@
 // What a measured program does for the harness, chosen by the environment variable
 // ZORGALY_BENCH, so that the program's own command line and start-up stay as they are:
 //   first-frame  prints "first-frame NS" (CLOCK_MONOTONIC) once its first window is on the
-//                screen, and quits
+//                screen, then "first-window WIDTH HEIGHT TITLE" (its client area in logical
+//                pixels and its title: what was measured), and quits
 //   memory       after the first frame, runs the tour, prints "memory end HWM RSS" (kB: the
 //                peak and the present resident memory) and the program's own figures, and quits
 //   idle         after the first frame, runs the tour, prints "ready" and leaves the process
