@@ -32,6 +32,7 @@ def start_up(runs):
     ratio = median(game) / median(base)
     return {
         "pairs": len(game),
+        "windows": runs["windows"],
         "game_ms": (min(game), median(game), max(game)),
         "baseline_ms": (min(base), median(base), max(base)),
         "ratio": ratio,

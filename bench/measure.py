@@ -50,6 +50,7 @@ def start_up(game, baseline, watcher, pairs, warmups):
     baseline run in turn; both measures come from the same run. Each pair alternates which goes
     first, so neither always finds the caches as the other left them."""
     runs = {"game": [], "baseline": []}
+    windows = {}
     for i in range(warmups + pairs):
         order = [("game", game), ("baseline", baseline)]
         if i % 2:
@@ -59,10 +60,13 @@ def start_up(game, baseline, watcher, pairs, warmups):
             started = int(_lines(out, "exec")[0][0])
             mapped = int(_lines(out, "map")[0][0])
             first_frame = int(_lines(out, "first-frame")[0][0])
+            width, height, *title = _lines(out, "first-window")[0]
+            windows[name] = {"width": int(width), "height": int(height), "title": " ".join(title)}
             if i >= warmups:
                 runs[name].append({"first_frame_ms": (first_frame - started) / 1e6,
                                    "map_ms": (mapped - started) / 1e6,
                                    "whole_ms": (reaped - started) / 1e6})
+    runs["windows"] = windows
     return runs
 
 

@@ -23,6 +23,10 @@ def _goals(all_goals):
     return _table(["Figure", "Measured", "Goal", ""], rows)
 
 
+def _window(w):
+    return f"{w['width']} x {w['height']} pixels, titled \"{w['title']}\""
+
+
 def write(path, machine, f, findings):
     s, m, c, w, i, h = f["start_up"], f["memory"], f["cadence"], f["tick_work"], f["idle"], f["headless"]
     goals = s["goals"] + m["goals"] + c["goals"] + w["goals"] + i["goals"]
@@ -31,7 +35,8 @@ def write(path, machine, f, findings):
         "",
         "Written by `bench/run.sh`, which builds what it needs, runs every measurement below on the real",
         "Qt host under Xvfb and writes this file. Every timing of the game is set against a yardstick",
-        "measured in the same run (a one-label Qt Widgets window, `bench/baseline_window.cpp`), since the",
+        "measured in the same run (a one-label Qt Widgets window of the main menu's size and title,",
+        "`bench/baseline_window.cpp`, built in the same tree with the same build type and flags), since the",
         "machine's speed drifts from run to run.",
         "",
         "## The machine and the run",
@@ -56,6 +61,11 @@ def write(path, machine, f, findings):
         "started by `zorgaly-bench-mapwatch` (`bench/map_watch.cpp`), which listens on the X server's root",
         "window for the map of the program's first top-level window (MapNotify) and notes when it arrives;",
         "the start is again read in the child just before exec.",
+        "",
+        f"The window each program reported at its first frame: the game's {_window(s['windows']['game'])}; the "
+        f"baseline's {_window(s['windows']['baseline'])}. The baseline takes both from the game's design of its first "
+        "screen, and the test `bench/yardstick` checks that the two agree: a label window left at its text's own size "
+        "lays out its text before it is mapped, work the game's sized window does not do there.",
         "",
         _table(["", "Game (main menu)", "Baseline (one QLabel)", "Ratio of medians"], [
             ("Exec to first frame, median (min to max)", _ms(s["game_ms"]), _ms(s["baseline_ms"]), f"{s['ratio']:.3f}"),
