@@ -30,6 +30,11 @@ Rect designedBox(const ControlDesign& d)
     if (d.kind != ControlKind::Line) return {d.left, d.top, d.width, d.height};
     return {std::min(d.x1, d.x2), std::min(d.y1, d.y2), std::fabs(d.x2 - d.x1), std::fabs(d.y2 - d.y1)};
 }
+
+bool isCaptioned(ControlKind kind)
+{
+    return kind == ControlKind::Label || kind == ControlKind::CommandButton || kind == ControlKind::Frame;
+}
 }  // namespace
 
 Control::Control(Form& form, const ControlDesign& design, Frame* container)
@@ -40,6 +45,7 @@ Control::Control(Form& form, const ControlDesign& design, Frame* container)
     top_ = box.top;
     width_ = box.width;
     height_ = box.height;
+    if (isCaptioned(design.kind)) accessibleName_ = design.caption;
 }
 
 void Control::setVisible(bool visible)
@@ -72,6 +78,49 @@ bool Control::takesMouse() const
     }
 }
 
+bool Control::takesFocus() const
+{
+    if (!shown()) return false;
+    switch (kind()) {
+    case ControlKind::CommandButton: return true;
+    case ControlKind::Image: return static_cast<const Image&>(*this).dragMode() == 1;
+    case ControlKind::Label: return static_cast<bool>(click_);
+    default: return false;
+    }
+}
+
+void Control::setAccessibleName(std::string name)
+{
+    named_ = true;
+    nameFunction_ = nullptr;
+    if (name == accessibleName_) return;
+    accessibleName_ = std::move(name);
+    changed(Property::AccessibleName);
+}
+
+void Control::nameBy(std::function<std::string()> name)
+{
+    named_ = true;
+    nameFunction_ = std::move(name);
+    refreshName();
+}
+
+void Control::refreshName()
+{
+    if (!nameFunction_) return;
+    std::string name = nameFunction_();
+    if (name == accessibleName_) return;
+    accessibleName_ = std::move(name);
+    changed(Property::AccessibleName);
+}
+
+void Control::setDefaultName(std::string_view name)
+{
+    if (named_ || name == accessibleName_) return;
+    accessibleName_ = name;
+    changed(Property::AccessibleName);
+}
+
 void Control::changed(Property property) { form_.program().controlChanged(*this, property); }
 
 void Control::setGeometry(Twips left, Twips top)
@@ -90,6 +139,7 @@ void Captioned::setCaption(std::string_view caption)
 {
     caption_ = caption;
     changed(Property::Caption);
+    setDefaultName(caption_);
 }
 
 Image::Image(Form& form, const ControlDesign& design, Frame* container)

@@ -53,6 +53,20 @@ public:
     // Lines, shapes and timers let the mouse through to what lies below.
     bool takesMouse() const;
 
+    // In the tab chain now: a shown button, a shown picture that may be dragged now, a shown
+    // label with a Click handler.
+    bool takesFocus() const;
+
+    // What a screen reader says for the control; empty for decoration it should pass over.
+    // A captioned control is named by its caption until the game names it.
+    const std::string& accessibleName() const { return accessibleName_; }
+    void setAccessibleName(std::string name);
+    // A name that follows the state: the runtime asks again whenever a caption or a picture on
+    // the control's form changes, so no handler has to write the name after its changes.
+    void nameBy(std::function<std::string()> name);
+    // Asks a name function again; true if the name changed.
+    void refreshName();
+
     const Handler& clickHandler() const { return click_; }
     const DropHandler& dropHandler() const { return drop_; }
     void setClickHandler(Handler h) { click_ = std::move(h); }
@@ -61,6 +75,8 @@ public:
 protected:
     void changed(Property property);
     void setGeometry(Twips left, Twips top);
+    // The name a captioned control has while the game has given it none.
+    void setDefaultName(std::string_view name);
 
 private:
     Form& form_;
@@ -71,6 +87,9 @@ private:
     Twips left_, top_, width_, height_;
     Handler click_;
     DropHandler drop_;
+    std::string accessibleName_;
+    bool named_ = false;  // by the game: the caption no longer names it
+    std::function<std::string()> nameFunction_;
 };
 
 // A control with a text: labels, buttons and frames.

@@ -21,7 +21,8 @@ std::unique_ptr<Control> makeControl(Form& form, const ControlDesign& d, Frame* 
 }
 }  // namespace
 
-Form::Form(Program& program, const FormDesign& design) : program_(program), design_(design)
+Form::Form(Program& program, const FormDesign& design)
+    : program_(program), design_(design), accessibleName_(design.caption)
 {
     std::string where = std::string(design.name) + ": ";
     for (const ControlDesign& d : design.controls) {

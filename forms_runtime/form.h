@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,15 @@ public:
     // (created on its first showing), so exactly one screen is visible afterwards. Neither
     // screen is reset.
     void switchTo(std::string_view other);
+
+    // The control with the keyboard focus on this form; nullptr for none. Every showing of the
+    // form gives it to the first control of the tab chain (see Program).
+    Control* focus() const { return focus_; }
+
+    // The window's name for a screen reader; its caption until the game names it while the
+    // form is wired.
+    const std::string& accessibleName() const { return accessibleName_; }
+    void setAccessibleName(std::string name) { accessibleName_ = std::move(name); }
 
     // Keeps the screen object whose members are this form's handlers.
     void keepScreen(std::unique_ptr<Screen> screen) { screen_ = std::move(screen); }
@@ -82,6 +92,8 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<Timer*> timers_;
     Handler load_;
+    Control* focus_ = nullptr;
+    std::string accessibleName_;
     // Declared last, so it is destroyed before the controls its members refer to.
     std::unique_ptr<Screen> screen_;
 };

@@ -30,6 +30,12 @@ public:
     virtual void dragMoved(Form&, Twips /*x*/, Twips /*y*/) {}
     virtual void dragEnded() {}
 
+    // The keyboard focus of a form moved, also to nothing; also sent when a form is shown, with
+    // the focus it starts with.
+    virtual void focusChanged(Form&, Control* /*focused*/) {}
+    // A text for a screen reader to speak now: news a sighted player sees on the screen.
+    virtual void announce(std::string_view /*text*/) {}
+
     // A timer was enabled or disabled: the host's clock may need to wake at another time.
     virtual void timersChanged() {}
     virtual void programEnded() {}

@@ -1,6 +1,7 @@
 #include "forms_runtime/program.h"
 
 #include "forms_runtime/errors.h"
+#include "forms_runtime/tab_chain.h"
 
 #include <algorithm>
 #include <utility>
@@ -84,8 +85,13 @@ void Program::setFormVisible(std::string_view name, bool visible)
     }
     if (s.form->visible() == visible) return;
     if (!visible && dragSource_ && &dragSource_->form() == s.form.get()) cancelDrag();
-    s.form->setShown(visible);
-    host_.formVisibilityChanged(*s.form);
+    Form& form = *s.form;
+    form.setShown(visible);
+    // Every showing starts the focus afresh: the button last pressed to leave the screen
+    // must not be the one Enter presses on coming back.
+    if (visible) form.focus_ = nextInOrder(tabChain(form), nullptr, 1, &Control::takesFocus);
+    host_.formVisibilityChanged(form);
+    if (visible) host_.focusChanged(form, form.focus_);
 }
 
 void Program::dispatch(const std::function<void()>& event)
@@ -119,30 +125,37 @@ void Program::press(Form& form, Twips x, Twips y)
         cancelDrag();
         Control* target = form.controlAt(x, y);
         pressed_ = target;
+        // A button takes the focus from the mouse, as on any desktop.
+        if (target && target->kind() == ControlKind::CommandButton) setFocus(form, target);
         if (target && target->kind() == ControlKind::Image) {
             auto& image = static_cast<Image&>(*target);
-            if (image.dragMode() == 1) {
-                dragSource_ = &image;
-                pressed_ = nullptr;
-                Rect r = image.formRect();
-                host_.dragStarted(image, x - r.left, y - r.top);
-            }
+            if (image.dragMode() == 1) startDrag(image, x, y);
         }
     });
+}
+
+void Program::startDrag(Image& source, Twips x, Twips y)
+{
+    dragSource_ = &source;
+    pressed_ = nullptr;
+    Rect r = source.formRect();
+    host_.dragStarted(source, x - r.left, y - r.top);
 }
 
 void Program::move(Form& form, Twips x, Twips y)
 {
     dispatch([&] {
-        if (dragSource_ && &dragSource_->form() == &form) host_.dragMoved(form, x, y);
+        // A picture the keyboard holds stays over its drop target, wherever the mouse goes.
+        if (dragSource_ && !keyboardHeld_ && &dragSource_->form() == &form) host_.dragMoved(form, x, y);
     });
 }
 
 void Program::hover(Form&, Twips, Twips)
 {
-    // No button is held: whatever press the program saw has been let go unseen.
+    // No button is held: whatever press the program saw has been let go unseen. The mouse
+    // never held what the keyboard holds.
     pressed_ = nullptr;
-    cancelDrag();
+    if (!keyboardHeld_) cancelDrag();
 }
 
 void Program::mouseGrabLost(Form& form)
@@ -155,21 +168,29 @@ void Program::cancelDrag()
 {
     if (!dragSource_) return;
     dragSource_ = nullptr;
+    keyboardHeld_ = false;
+    dropTarget_ = nullptr;
     host_.dragEnded();
+}
+
+void Program::dropAt(Form& form, Twips x, Twips y)
+{
+    Image* source = std::exchange(dragSource_, nullptr);
+    keyboardHeld_ = false;
+    dropTarget_ = nullptr;
+    host_.dragEnded();
+    if (&source->form() != &form || !form.visible()) return;
+    // The drop goes to whatever is topmost at that place; the source never moves.
+    Control* target = form.controlAt(x, y);
+    if (target && target->dropHandler()) target->dropHandler()(*source);
 }
 
 void Program::release(Form& form, Twips x, Twips y)
 {
     dispatch([&] {
         Control* pressed = std::exchange(pressed_, nullptr);
-        if (Image* source = std::exchange(dragSource_, nullptr)) {
-            host_.dragEnded();
-            if (&source->form() != &form || !form.visible()) return;
-            // The drop goes to whatever is topmost under the pointer; the source never moves.
-            Control* target = form.controlAt(x, y);
-            if (target && target->dropHandler()) target->dropHandler()(*source);
-            return;
-        }
+        // A release drops only what the mouse holds; the keyboard's picture waits for its key.
+        if (dragSource_ && !keyboardHeld_) return dropAt(form, x, y);
         if (!pressed || !form.visible() || form.controlAt(x, y) != pressed) return;
         if (pressed->clickHandler()) pressed->clickHandler()();
     });
@@ -254,6 +275,8 @@ void Program::endWithoutUnwinding()
     if (ended_) return;
     ended_ = true;
     dragSource_ = nullptr;
+    keyboardHeld_ = false;
+    dropTarget_ = nullptr;
     pressed_ = nullptr;
     host_.programEnded();
 }
@@ -270,6 +293,10 @@ void Program::controlChanged(Control& control, Property property)
         if (sourceGone || gateShut) cancelDrag();
     }
     host_.controlChanged(control, property);
+    if (property == Property::Visible || property == Property::DragMode) keepKeyboardInChain(control);
+    // Names that follow the state are asked again after every change of what they can read.
+    if (property == Property::Caption || property == Property::Picture)
+        for (const auto& c : control.form().controls()) c->refreshName();
 }
 
 void Program::timerEnabledChanged(Timer&) { host_.timersChanged(); }

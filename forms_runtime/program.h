@@ -4,6 +4,7 @@
 
 #include "forms_runtime/form.h"
 #include "forms_runtime/host.h"
+#include "forms_runtime/keys.h"
 #include "forms_runtime/random.h"
 
 #include <functional>
@@ -71,6 +72,25 @@ public:
     bool dragging() const { return dragSource_ != nullptr; }
     Image* dragSource() const { return dragSource_; }
 
+    // The keyboard: a key pressed and released on shown form `form`, delivered to what has the
+    // focus there, a picture held by the keyboard included. Tab and Shift+Tab (and the arrows)
+    // move the focus along the chain; Space or Enter presses the focused button or label, or
+    // picks the focused picture up as a press at its centre would. While the keyboard holds a
+    // picture, they move it among the drop targets and drop it at the target's centre as a
+    // release there would; Escape puts it back with no drop. Escape also ends a mouse drag.
+    void key(Form& form, Key key);
+    // The host gives the focus to a control (the window system activated its widget); one that
+    // takes no focus now is refused, and the focus stays where it was.
+    void focusControl(Control& control);
+    // The picture picked up, by the mouse or the keyboard, and not yet dropped.
+    Image* held() const { return dragSource_; }
+    // Where the picture the keyboard holds would drop now: a shown control of its form with a
+    // drop handler. nullptr when there is none, or the mouse holds the picture.
+    Control* keyboardDropTarget() const { return keyboardHeld_ ? dropTarget_ : nullptr; }
+
+    // Spoken news for a screen reader, reaching the host at once.
+    void announce(std::string_view text) { host_.announce(text); }
+
     // The clock, in milliseconds. advanceTo runs every tick due up to `now` in time order;
     // with catchUp, a timer that has fallen more than one interval behind (the host was
     // busy) ticks once now instead of replaying every missed tick.
@@ -116,6 +136,21 @@ private:
     // A drag lives only while its release can still mean a drop; this ends it with no drop
     // and no outline. Every event that takes that meaning away comes here.
     void cancelDrag();
+    void startDrag(Image& source, Twips x, Twips y);
+    // The end of a drag at a place of `form`: whatever is topmost there gets the drop.
+    void dropAt(Form& form, Twips x, Twips y);
+
+    // The keyboard (keyboard.cpp).
+    void setFocus(Form& form, Control* control);
+    void moveFocus(Form& form, int step);
+    void pressFocused(Form& form);
+    void pickUp(Image& picture);
+    void heldKey(Form& form, Key key);
+    void moveHeldTo(Control* target);
+    std::vector<Control*> dropTargets() const;
+    // After a change of what is shown: a focus or a drop target that has left the chain moves
+    // on to the next one.
+    void keepKeyboardInChain(Control& changed);
 
     Host& host_;
     std::string messageCaption_;
@@ -127,6 +162,8 @@ private:
     bool ended_ = false;
     bool failed_ = false;
     Image* dragSource_ = nullptr;
+    bool keyboardHeld_ = false;  // the drag of dragSource_ was picked up by the keyboard
+    Control* dropTarget_ = nullptr;
     Control* pressed_ = nullptr;
 };
 

@@ -16,7 +16,7 @@ std::vector<std::string_view> propertyNames(const Control& c)
     std::vector<std::string_view> names;
     ControlKind k = c.kind();
     if (k == ControlKind::Timer) return {"Enabled", "Interval", "Tag"};
-    names = {"Visible", "Left", "Top", "Width", "Height", "Tag"};
+    names = {"Visible", "Left", "Top", "Width", "Height", "Tag", "AccessibleName"};
     if (hasCaption(k)) names.push_back("Caption");
     if (k == ControlKind::Image) {
         names.push_back("Picture");
@@ -41,6 +41,7 @@ std::optional<PropertyValue> readProperty(const Control& c, std::string_view p)
     if (p == "Width") return static_cast<double>(c.width());
     if (p == "Height") return static_cast<double>(c.height());
     if (p == "Tag") return std::string(c.tag());
+    if (p == "AccessibleName") return c.accessibleName();
     if (p == "Caption" && hasCaption(k)) return static_cast<const Captioned&>(c).caption();
     if (k == ControlKind::Image) {
         const auto& image = static_cast<const Image&>(c);

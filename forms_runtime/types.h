@@ -59,7 +59,7 @@ enum class Alignment : std::uint8_t { Left, Center };
 enum class ShapeKind : std::uint8_t { Rectangle, Oval };
 
 // What changed on a control, so a host can update only that.
-enum class Property : std::uint8_t { Visible, Caption, Picture, Geometry, DragMode, Enabled };
+enum class Property : std::uint8_t { Visible, Caption, Picture, Geometry, DragMode, Enabled, AccessibleName };
 
 std::string_view kindName(ControlKind kind);
 

@@ -29,15 +29,19 @@ public:
     }
     void dragStarted(Image&, Twips, Twips) override { outline_ = true; }
     void dragEnded() override { outline_ = false; }
+    void announce(std::string_view text) override { announcements_.emplace_back(text); }
 
     const std::vector<RecordedMessage>& messages() const { return messages_; }
     bool ended() const { return ended_; }
     // Whether a drag outline would be on the screen now.
     bool outlineShown() const { return outline_; }
+    // Every text given to a screen reader, oldest first.
+    const std::vector<std::string>& announcements() const { return announcements_; }
 
 private:
     Program* program_ = nullptr;
     std::vector<RecordedMessage> messages_;
+    std::vector<std::string> announcements_;
     bool ended_ = false;
     bool outline_ = false;
 };

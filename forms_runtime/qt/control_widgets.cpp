@@ -294,7 +294,8 @@ void updateControlWidget(const Control& control, QWidget& widget, Property prope
     case Property::Geometry: widget.move(widgetGeometry(control, &widget).topLeft()); break;
     // Whether a press starts a drag is the core's decision; nothing shows it.
     case Property::DragMode:
-    case Property::Enabled: break;
+    case Property::Enabled:
+    case Property::AccessibleName: break;
     }
 }
 

@@ -72,6 +72,7 @@ private:
         if (command == "drag") return drag();
         if (command == "press" || command == "move" || command == "release") return raw(command);
         if (command == "activate") return activate();
+        if (command == "key") return key();
         if (command == "close") return close();
         if (command == "random") return random();
         if (command == "seed") return seed();
@@ -233,6 +234,16 @@ private:
         program_.click(c);
     }
 
+    void key()
+    {
+        arity(3);
+        requireRunning();
+        Form& form = shownForm(plain(1));
+        auto key = forms::keyNamed(plain(2));
+        if (!key) throw Error("unknown key " + plain(2) + " (Tab, Shift+Tab, Left, Right, Up, Down, Space, Enter, Escape)");
+        program_.key(form, *key);
+    }
+
     void close()
     {
         arity(2);
@@ -318,10 +329,14 @@ private:
         }
         if (what == "shown") return expectShown();
         if (what == "message") return expectMessage();
+        if (what == "focus") return expectFocus();
+        if (what == "held") return expectHeld();
+        if (what == "announced") return expectAnnounced();
         if (what == "no") {
             arity(3);
-            if (plain(2) != "message") throw Error("expect no message");
-            return expectNoMessage();
+            if (plain(2) == "message") return expectNoMessage();
+            if (plain(2) == "announcement") return expectNoAnnouncement();
+            throw Error("expect no message, or expect no announcement");
         }
         return expectProperty();
     }
@@ -373,6 +388,65 @@ private:
         fail("no message", got);
     }
 
+    // A control as a scenario names it, or none.
+    static std::string nameOf(const Control* c)
+    {
+        return c ? std::string(c->form().name()) + "." + c->name() : std::string("none");
+    }
+
+    void expectFocus()
+    {
+        std::string expected;
+        Form* form = nullptr;
+        if (words_.size() == 4) {
+            if (plain(3) != "none") throw Error("expect focus F.C, or expect focus F none");
+            form = &createdForm(plain(2));
+            expected = "none";
+        } else {
+            arity(3);
+            auto name = splitControl(plain(2));
+            form = &createdForm(name.form);
+            expected = nameOf(&control(*form, name.control));
+        }
+        std::string got = nameOf(form->focus());
+        if (got == expected) return pass();
+        fail("focus " + expected, "focus " + got);
+    }
+
+    void expectHeld()
+    {
+        arity(3);
+        std::string expected = plain(2);
+        if (expected != "none") {
+            auto name = splitControl(expected);
+            expected = nameOf(&control(createdForm(name.form), name.control));
+        }
+        std::string got = nameOf(program_.held());
+        if (got == expected) return pass();
+        fail("held " + expected, "held " + got);
+    }
+
+    void expectAnnounced()
+    {
+        arity(3);
+        if (!words_[2].quoted) throw Error("expect announced takes a text in quotes");
+        const std::string& want = words_[2].text;
+        const auto& said = host_.announcements();
+        if (nextAnnouncement_ >= said.size()) return fail("announced " + quote(want), "no announcement");
+        const std::string& got = said[nextAnnouncement_++];
+        if (got == want) return pass();
+        fail("announced " + quote(want), "announced " + quote(got));
+    }
+
+    void expectNoAnnouncement()
+    {
+        const auto& said = host_.announcements();
+        if (nextAnnouncement_ >= said.size()) return pass();
+        std::string got = "announced " + quote(said[nextAnnouncement_]);
+        nextAnnouncement_ = said.size();
+        fail("no announcement", got);
+    }
+
     void expectProperty()
     {
         if (words_.size() != 4 || words_[2].quoted || words_[2].text != "=")
@@ -386,6 +460,8 @@ private:
         size_t lastDot = rest.rfind('.');
 
         if (lastDot == std::string::npos) {  // a property of the form itself
+            if (rest == "AccessibleName")
+                return compare(name, PropertyValue{createdForm(formName).accessibleName()}, words_[3], rest);
             if (rest != "Visible") throw Error("unknown property of a form: " + rest);
             Form* form = program_.findForm(formName);
             return compare(name, PropertyValue{form && form->visible()}, words_[3], "Visible");
@@ -480,6 +556,7 @@ private:
     forms::Program program_{host_, app::kMessageCaption};
     std::vector<Word> words_;
     size_t nextMessage_ = 0;
+    size_t nextAnnouncement_ = 0;
     int line_ = 0;
     std::vector<long> passes_;
 };
