@@ -14,6 +14,9 @@ namespace menu {
 inline constexpr std::string_view kLabButton = "Command1";     // "Создание МУТАНТА"
 inline constexpr std::string_view kAboutButton = "Command2";   // "Об игре"
 inline constexpr std::string_view kBattleButton = "Command3";  // "Стрельба"
+// The title, drawn as "Zorgal" and a big "Ы" beside it.
+inline constexpr std::string_view kTitle = "Label2";
+inline constexpr std::string_view kTitleLastLetter = "Label3";
 }  // namespace menu
 
 }  // namespace app

@@ -13,6 +13,10 @@
 namespace app {
 
 namespace {
+// What a screen reader says: the window, and the title read as the one word it draws.
+constexpr std::string_view kSpokenWindow = "Зоргалы: главное меню";
+constexpr std::string_view kSpokenTitle = "Зоргалы";
+
 class MainMenuScreen final : public forms::Screen {
 public:
     explicit MainMenuScreen(forms::Form& form);
@@ -30,6 +34,9 @@ private:
 
 MainMenuScreen::MainMenuScreen(forms::Form& form) : form_(form)
 {
+    form.setAccessibleName(std::string(kSpokenWindow));
+    form.control(menu::kTitle).setAccessibleName(std::string(kSpokenTitle));
+    form.control(menu::kTitleLastLetter).setAccessibleName("");
     form.onClick(menu::kLabButton, [this] { openLab(); });
     form.onClick(menu::kBattleButton, [this] { openBattle(); });
     form.onClick(menu::kAboutButton, [this] { showAbout(); });

@@ -15,15 +15,23 @@ struct Ammunition {
     std::string_view fireButton;
     std::string_view hitTimer;
     std::string_view missTimer;
+    // What a screen reader calls the kind: the icon "Камень, 20", the loaded catapult
+    // "Катапульта заряжена: камень", the count "Камней: 20".
+    std::string_view spokenName;
+    std::string_view inSentence;
+    std::string_view piecesLeft;
 };
 
 inline constexpr Ammunition kAmmunition[] = {
     {.icon = "Image16", .tag = "1", .count = "Label7", .description = "Label6", .cost = 6,
-     .loadedCatapult = "Image8", .fireButton = "Command2", .hitTimer = "Timer1", .missTimer = "Timer2"},  // stone
+     .loadedCatapult = "Image8", .fireButton = "Command2", .hitTimer = "Timer1", .missTimer = "Timer2",
+     .spokenName = "Камень", .inSentence = "камень", .piecesLeft = "Камней"},  // stone
     {.icon = "Image17", .tag = "2", .count = "Label8", .description = "Label9", .cost = 4,
-     .loadedCatapult = "Image9", .fireButton = "Command3", .hitTimer = "Timer3", .missTimer = "Timer4"},  // tomato
+     .loadedCatapult = "Image9", .fireButton = "Command3", .hitTimer = "Timer3", .missTimer = "Timer4",
+     .spokenName = "Помидор", .inSentence = "помидор", .piecesLeft = "Помидоров"},  // tomato
     {.icon = "Image18", .tag = "3", .count = "Label10", .description = "Label11", .cost = 2,
-     .loadedCatapult = "Image10", .fireButton = "Command4", .hitTimer = "Timer5", .missTimer = "Timer6"},  // egg
+     .loadedCatapult = "Image10", .fireButton = "Command4", .hitTimer = "Timer5", .missTimer = "Timer6",
+     .spokenName = "Яйцо", .inSentence = "яйцо", .piecesLeft = "Яиц"},  // egg
 };
 
 inline constexpr const Ammunition& kStone = kAmmunition[0];

@@ -11,7 +11,9 @@
 #include "battle/hit_or_miss.h"
 #include "battle/roles.h"
 #include "battle/shots.h"
+#include "battle/spoken.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +57,11 @@ private:
         forms::Image& predecessor;
         forms::Image& picture;
     };
+
+    // What a screen reader says for each control; the names that read a counter follow it.
+    void nameControls();
+    // News for a screen reader, while the battle is on the screen to be seen.
+    void tell(const std::string& news);
 
     // Form3's Load: once per run, on the first showing only.
     void load();
@@ -123,6 +130,8 @@ BattleScreen::BattleScreen(forms::Form& form)
     for (const DamageStage& row : kDamageStages)
         stages_.push_back({row, form.image(row.predecessor), form.image(row.picture)});
 
+    nameControls();
+
     form.onLoad([this] { load(); });
     form.onClick(roles::kHelpButton, [this] { help(); });
     form.onClick(roles::kMenuButton, [this] { backToMenu(); });
@@ -131,6 +140,43 @@ BattleScreen::BattleScreen(forms::Form& form)
     for (const Kind& kind : kinds_) form.onClick(kind.row.fireButton, [this, &kind] { fire(kind); });
     form.onClick(roles::kEnemyTurnButton, [this] { enemyTurn(); });
     for (const Flight& flight : flights_) form.onTimer(flight.row.timer, [this, &flight] { tick(flight); });
+}
+
+void BattleScreen::nameControls()
+{
+    form_.setAccessibleName(std::string(spoken::kWindow));
+    auto name = [this](std::string_view control, std::string_view text) {
+        form_.control(control).setAccessibleName(std::string(text));
+    };
+    name(roles::kEmptyCatapult, spoken::kEmptyCatapult);
+    name(roles::kThrownCatapult, spoken::kThrownCatapult);
+    name(roles::kBrokenCatapult, spoken::kBrokenCatapult);
+    name(roles::kEnemyWreck, spoken::kEnemyWreck);
+    name(roles::kEnemyAmmunitionIcon, spoken::kEnemyAmmunition);
+    // The words before the counters and the hidden last draw: the counters' names say it all.
+    for (std::string_view word : {roles::kPlayerLifeWord, roles::kEnemyLifeWord, roles::kMovePointsWord, roles::kLastDraw})
+        name(word, "");
+    for (const Kind& kind : kinds_) {
+        const Ammunition& row = kind.row;
+        const forms::Label& count = kind.count;
+        kind.icon.nameBy([&row, &count] { return spoken::icon(row, count.caption()); });
+        kind.count.nameBy([&row, &count] { return spoken::piecesLeft(row, count.caption()); });
+        kind.loadedCatapult.setAccessibleName(spoken::loadedCatapult(row));
+    }
+    for (const Flight& flight : flights_) {
+        const Ammunition* kind = ammunitionFiredBy(flight.row.timer);
+        flight.picture.setAccessibleName(kind ? spoken::flyingPiece(*kind) : std::string(spoken::kEnemyBullet));
+    }
+    for (std::string_view robot : enemyPictures())
+        if (robot != roles::kEnemyWreck) form_.control(robot).nameBy([this] { return spoken::robot(enemyLife_.caption()); });
+    playerLife_.nameBy([this] { return spoken::playerLife(playerLife_.caption()); });
+    enemyLife_.nameBy([this] { return spoken::enemyLife(enemyLife_.caption()); });
+    movePoints_.nameBy([this] { return spoken::movePoints(movePoints_.caption()); });
+}
+
+void BattleScreen::tell(const std::string& news)
+{
+    if (form_.visible()) program_.announce(news);
 }
 
 void BattleScreen::load() { program_.randomize(); }
@@ -159,6 +205,7 @@ void BattleScreen::loadCatapult(forms::Control& source)
         counters::add(movePoints_, -kind.row.cost);
         emptyCatapult_.setVisible(false);
         kind.loadedCatapult.setVisible(true);
+        tell(spoken::loaded(kind.row, movePoints_.caption()));
     }
     for (const Kind& kind : kinds_) kind.fireButton.setVisible(kind.loadedCatapult.visible());
 }
@@ -177,6 +224,7 @@ void BattleScreen::enemyTurn()
     // A bullet already in flight goes on: enabling its running timer starts no second one.
     startShot(lastDraw_, enemyHit_, enemyMiss_);
     counters::add(movePoints_, kMovePointsPerEnemyTurn);
+    tell(spoken::enemyTurn(movePoints_.caption()));
 }
 
 void BattleScreen::tick(const Flight& flight)
@@ -213,6 +261,11 @@ void BattleScreen::land(const Flight& flight)
     }
     // Written as computed, below 0 too: the victory test looks for a negative life.
     if (flight.targetLife) counters::add(*flight.targetLife, -flight.row.damage);
+    using spoken::Landing;
+    bool hit = flight.targetLife != nullptr;
+    Landing landing = flight.loadedCatapult ? (hit ? Landing::PlayerHit : Landing::PlayerMiss)
+                                            : (hit ? Landing::EnemyHit : Landing::EnemyMiss);
+    tell(spoken::landed(landing, playerLife_.caption(), enemyLife_.caption()));
 }
 
 void BattleScreen::refreshBoard(bool withVictoryTest)

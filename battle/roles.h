@@ -14,6 +14,10 @@ inline constexpr std::string_view kMovePoints = "Label13";
 inline constexpr std::string_view kEnemyLife = "Label3";
 inline constexpr std::string_view kPlayerLife = "Label2";
 inline constexpr std::string_view kLastDraw = "Label14";  // never shown
+// The words before the counters: "Жизнь:" twice and "Очки хода:".
+inline constexpr std::string_view kPlayerLifeWord = "Label1(0)";
+inline constexpr std::string_view kEnemyLifeWord = "Label1(1)";
+inline constexpr std::string_view kMovePointsWord = "Label12";
 
 // The player's catapult while no piece is loaded or flying: the drop target.
 inline constexpr std::string_view kEmptyCatapult = "Image7";

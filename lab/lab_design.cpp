@@ -38,7 +38,7 @@ constexpr ControlDesign kControls[] = {
     {.name = "Line3", .kind = ControlKind::Line, .x1 = 0, .y1 = 6240, .x2 = 0, .y2 = 0, .borderWidth = kEdgeWidth},
     {.name = "Line2", .kind = ControlKind::Line, .x1 = 0, .y1 = 0, .x2 = 7440, .y2 = 0, .borderWidth = kEdgeWidth},
     {.name = "Line1", .kind = ControlKind::Line, .x1 = 0, .y1 = 6300, .x2 = 7440, .y2 = 6300, .borderWidth = kEdgeWidth},
-    // "Выход" is a label on a purple oval, so it takes no keyboard focus.
+    // "Выход" is a label on a purple oval; its Click gives it a place in the tab chain.
     {.name = "Label7", .kind = ControlKind::Label, .caption = "Выход",
      .left = 5160, .top = 5700, .width = 975, .height = 375, .font = kExitFont,
      .foreColor = rgb(255, 255, 128), .transparent = true},

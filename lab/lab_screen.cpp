@@ -8,6 +8,7 @@
 #include "lab/lab_design.h"
 #include "lab/mutations.h"
 #include "lab/roles.h"
+#include "lab/spoken.h"
 
 #include <array>
 #include <string>
@@ -59,6 +60,13 @@ LabScreen::LabScreen(forms::Form& form)
         if (!form.designedPicture(mutation.picture))
             throw forms::DesignError(std::string(roles::kForm) + " stores no picture " + std::string(mutation.picture));
 
+    // What a screen reader says for them: the animals by the names under them, the result
+    // view by its mutant's name once there is one.
+    form.setAccessibleName(std::string(spoken::kWindow));
+    form.control(roles::kContainer).setAccessibleName(std::string(spoken::kContainer));
+    for (const AnimalControls& animal : animals_) animal.picture->setAccessibleName(animal.nameLabel->caption());
+    result_.nameBy([this] { return mutantName_.caption(); });
+
     form.onDragDrop(roles::kContainer, [this](forms::Control& dropped) { dropIntoContainer(dropped); });
     form.onClick(roles::kCancelButton, [this] { emptyContainer(); });
     form.onClick(roles::kMutateButton, [this] { mutate(); });
@@ -86,19 +94,24 @@ bool LabScreen::containerEmpty() const
 void LabScreen::dropIntoContainer(forms::Control& dropped)
 {
     dropped.setVisible(false);
-    for (std::size_t i = 0; i < kAnimalCount; ++i)
-        if (dropped.tag() == kAnimals[i].tag) animals_[i].nameLabel->setVisible(false);
+    for (std::size_t i = 0; i < kAnimalCount; ++i) {
+        if (dropped.tag() != kAnimals[i].tag) continue;
+        animals_[i].nameLabel->setVisible(false);
+        form_.program().announce(spoken::inContainer(animals_[i].nameLabel->caption()));
+    }
 }
 
 // Every animal back in the row. The result view keeps its last picture: it shows again,
 // without name and description, if the empty container is mutated.
 void LabScreen::emptyContainer()
 {
+    bool hadAnimals = !containerEmpty();
     for (const AnimalControls& animal : animals_) animal.picture->setVisible(true);
     for (const AnimalControls& animal : animals_) animal.nameLabel->setVisible(true);
     mutantName_.setCaption("");
     mutantDescription_.setCaption("");
     result_.setVisible(false);
+    if (hadAnimals) form_.program().announce(spoken::kEmptied);
 }
 
 // The result view is shown first, whatever the container holds, and the empty-container
@@ -112,6 +125,7 @@ void LabScreen::mutate()
     result_.setPicture(*form_.designedPicture(mutation->picture));
     mutantName_.setCaption(mutation->name);
     mutantDescription_.setCaption(mutation->description);
+    form_.program().announce(spoken::mutant(mutation->name, mutation->description));
 }
 
 // "Главное меню": the menu is the screen the program starts with.
