@@ -2,6 +2,7 @@
 // The game as a desktop program: what the Qt host is told about it.
 
 #include "app/screens.h"
+#include "app/version.h"
 #include "forms_runtime/qt/application.h"
 
 namespace app {
@@ -11,7 +12,7 @@ inline constexpr forms::qt::Application kDesktopApplication = {
     .firstForm = kFirstScreen,
     .messageCaption = kMessageCaption,
     .name = "zorgaly",
-    .version = "1.00",
+    .version = kVersion,
     // The desktop entry's name, which the window system matches to the installed icon.
     .desktopFileName = "example.tyldo.Zorgaly",
     .icon = ":/icon/zorgaly-32-256c.png",  // 32 x 32 in 256 colours
