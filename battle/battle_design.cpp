@@ -3,6 +3,7 @@
 
 #include "battle/battle_design.h"
 
+#include "battle/roles.h"
 #include "battle/shots.h"
 
 namespace battle {
@@ -131,6 +132,24 @@ constexpr ControlDesign kControls[] = {
     {.name = "Timer7", .kind = ControlKind::Timer, .interval = kTickInterval},
     {.name = "Timer8", .kind = ControlKind::Timer, .interval = kTickInterval},
 };
+
+// Whether the robot's bullet, flown on a hit from its designed place, rests there again. It
+// walks the tables itself: the sanitizer build takes no pointer from shotOf() as constant.
+constexpr bool enemyHitEndsWhereItStarted()
+{
+    for (const Shot& hit : kShots)
+        for (const ControlDesign& control : kControls)
+            if (hit.timer == roles::kEnemyHitTimer && control.name == hit.picture) {
+                const Place start{control.left, control.top};
+                const Place rest = flightFrom(hit, start).rest;
+                return rest.left == start.left && rest.top == start.top;
+            }
+    return false;
+}
+// Every hit of the robot's flies the same path: its return step takes the bullet back over
+// exactly the flying steps its threshold allows. A threshold or a flying step changed alone
+// leaves the bullet somewhere else after each hit; change the return step (back) with it.
+static_assert(enemyHitEndsWhereItStarted(), "the robot's hit no longer returns its bullet to where it started");
 
 constexpr forms::FormDesign kForm3 = {
     .name = "Form3",
