@@ -10,11 +10,12 @@ namespace battle {
 
 void startShot(forms::Label& lastDraw, forms::Timer& hit, forms::Timer& miss)
 {
-    // Multiplied in double so that no random number just below 1 can round up to a draw of 3.
-    double draw = std::floor(static_cast<double>(lastDraw.form().program().random()) * 3);
+    // Multiplied in double so that no random number just below 1 can round up to a draw of
+    // kDrawOutcomes.
+    double draw = std::floor(static_cast<double>(lastDraw.form().program().random()) * kDrawOutcomes);
     counters::write(lastDraw, draw);
     // The label is the one record of the draw; the decision is made from what it holds.
-    if (counters::read(lastDraw) != 0)
+    if (drawHits(counters::read(lastDraw)))
         hit.setEnabled(true);
     else
         miss.setEnabled(true);

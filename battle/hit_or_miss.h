@@ -6,8 +6,14 @@
 
 namespace battle {
 
-// Draws 0, 1 or 2 with equal chances, keeps it as the text of lastDraw, and starts the hit
-// animation when the number read back is not 0 (two times in three), else the miss.
+// A draw is one of this many whole numbers, from 0 up, each as likely as the others.
+inline constexpr int kDrawOutcomes = 3;
+
+// Whether a draw, as read back from its label, hits: every draw but 0 (two times in three).
+constexpr bool drawHits(double draw) { return draw != 0; }
+
+// Draws a number, keeps it as the text of lastDraw, and starts the hit animation when the
+// number read back hits, else the miss.
 void startShot(forms::Label& lastDraw, forms::Timer& hit, forms::Timer& miss);
 
 }  // namespace battle

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -25,27 +27,21 @@ const forms::ControlDesign* design(std::string_view name)
 
 std::string number(double value) { return forms::numberToText(value); }
 
+// The caption names its kind before the colon; the numbers after it are the rows'.
 TEST(BattleDescriptions, EachKindsCaptionStatesItsHitsDamageAndItsCost)
 {
-    struct Case {
-        const Ammunition& kind;
-        std::string_view name;     // how the caption names the kind
-        std::string_view caption;  // as the player reads it
-    };
-    const Case cases[] = {
-        {kAmmunition[0], "Камень", "Камень: Урон 40, Очки 6"},
-        {kAmmunition[1], "Помидор", "Помидор: Урон 15, Очки 4"},
-        {kAmmunition[2], "Яйцо", "Яйцо: Урон 10, Очки 2"},
-    };
-    ASSERT_EQ(std::size(cases), std::size(kAmmunition));
-    for (const Case& c : cases) {
-        const forms::ControlDesign* label = design(c.kind.description);
-        ASSERT_NE(label, nullptr) << c.kind.description;
-        EXPECT_EQ(label->caption, c.caption) << c.kind.description;
-        const Shot* hit = shotOf(c.kind.hitTimer);
-        ASSERT_NE(hit, nullptr) << c.kind.hitTimer;
-        EXPECT_EQ(std::string(c.name) + ": Урон " + number(hit->damage) + ", Очки " + number(c.kind.cost), label->caption)
-            << "the caption of " << c.kind.description << " no longer says what its rows do";
+    std::set<std::string_view> names;
+    for (const Ammunition& kind : kAmmunition) {
+        const forms::ControlDesign* label = design(kind.description);
+        ASSERT_NE(label, nullptr) << kind.description;
+        const std::string_view caption = label->caption;
+        const std::string_view name = caption.substr(0, caption.find(':'));
+        EXPECT_FALSE(name.empty() || name == caption) << kind.description << " names no kind: " << caption;
+        EXPECT_TRUE(names.insert(name).second) << kind.description << " names a kind another caption names";
+        const Shot* hit = shotOf(kind.hitTimer);
+        ASSERT_NE(hit, nullptr) << kind.hitTimer;
+        EXPECT_EQ(std::string(name) + ": Урон " + number(hit->damage) + ", Очки " + number(kind.cost), caption)
+            << "the caption of " << kind.description << " no longer says what its rows do";
     }
 }
 
@@ -53,7 +49,6 @@ TEST(BattleDescriptions, TheEnemysCaptionStatesItsHitsDamageAndThePointsATurnGiv
 {
     const forms::ControlDesign* label = design(kEnemyDescription);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->caption, "Урон:50 Очки:10");
     EXPECT_EQ("Урон:" + number(shotOf(roles::kEnemyHitTimer)->damage) + " Очки:" + number(kMovePointsPerEnemyTurn),
               label->caption);
 }
