@@ -43,6 +43,7 @@ std::vector<std::string_view> catapultStates()
 std::optional<std::string> Invariants::check(const forms::Program& program, const HostView& host)
 {
     if (auto broken = checkDrag(program, host)) return broken;
+    if (auto broken = checkFocus(program)) return broken;
     try {
         if (!program.ended()) {
             int shown = 0;
@@ -72,6 +73,22 @@ std::optional<std::string> Invariants::checkDrag(const forms::Program& program, 
     if (!source->form().visible()) return "a drag of " + where + " outlived its hidden form";
     if (!source->shown()) return "a drag of " + where + " outlived its hidden source";
     if (source->dragMode() != 1) return "a drag of " + where + " outlived its DragMode 0";
+    if (const forms::Control* target = program.keyboardDropTarget()) {
+        std::string at = std::string(target->form().name()) + "." + target->name();
+        if (&target->form() != &source->form()) return where + " is held over " + at + ", on another form";
+        if (!target->shown() || !target->dropHandler()) return where + " is held over " + at + ", which takes no drop now";
+    }
+    return std::nullopt;
+}
+
+// The focus of every form rests only on a control that takes it now, or on nothing.
+std::optional<std::string> Invariants::checkFocus(const forms::Program& program) const
+{
+    for (std::string_view name : program.formNames()) {
+        const Form* form = program.findForm(name);
+        if (!form || !form->focus() || form->focus()->takesFocus()) continue;
+        return fail(name, "the focus rests on " + form->focus()->name() + ", which takes no focus now");
+    }
     return std::nullopt;
 }
 

@@ -30,6 +30,7 @@ public:
 
 private:
     std::optional<std::string> checkDrag(const forms::Program& program, const HostView& host);
+    std::optional<std::string> checkFocus(const forms::Program& program) const;
     std::optional<std::string> checkLab(const forms::Program& program) const;
     std::optional<std::string> checkBattle(const forms::Program& program);
 

@@ -68,7 +68,8 @@ int main(int argc, char** argv)
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::cout << "seed " << options.seed << ": " << report.events << " events in " << report.sessions
-              << " sessions (" << report.endings << " ended by the game), " << report.virtualMs / 1000
+              << " sessions (" << report.endings << " ended by the game), " << report.keyboardPickUps
+              << " pictures picked up by a key, " << report.virtualMs / 1000
               << " s of game time, " << seconds << " s, " << static_cast<long>(static_cast<double>(report.events) / (seconds > 0 ? seconds : 1))
               << " events/s\n";
     std::cout << (report.failed ? 0 : report.events) << " passed, " << (report.failed ? 1 : 0) << " failed\n";

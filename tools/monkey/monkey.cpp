@@ -56,6 +56,10 @@ private:
                 // screen: its remaining places belong to a form no longer shown.
                 if (session.program().ended() || shownForm(session.program()) != burstForm) break;
                 if (line == kKeyboardPress) line = keyboardPress(*burstForm);
+                // A key that would press "Выход" is mostly left out, as a click on it is.
+                if (line.starts_with("key ") && (line.ends_with(" Space") || line.ends_with(" Enter")) &&
+                    burstForm->focus() && endsTheGame(*burstForm->focus()) && !chance(3))
+                    line = "tick";
                 if (line.empty()) line = "tick";
                 if (!play(session, line)) return;
             }
@@ -67,8 +71,10 @@ private:
     {
         lines_.push_back(line);
         ++report_.events;
+        bool heldBefore = session.program().held() != nullptr;
         if (!session.play(line, static_cast<int>(lines_.size())))
             return broken("the runner refused the line: " + runnerOutput_.str());
+        if (line.starts_with("key ") && !heldBefore && session.program().held()) ++report_.keyboardPickUps;
         if (auto rule = invariants_.check(session.program(), {session.host().outlineShown(), session.host().messages().size()})) return broken(*rule);
         return true;
     }
@@ -140,10 +146,13 @@ private:
             const Control* t = all[static_cast<size_t>(below(static_cast<int>(all.size())))].get();
             return {"drag " + name(*form, *s) + " " + name(*form, *t)};
         }
-        if (roll < 55) return heldDrag(*form);
+        if (roll < 50) return heldDrag(*form);
+        if (roll < 55) return keyboardHold(*form);
         if (roll < 62) {
-            // A button from the keyboard; now and then the window system closes the window.
+            // A button from the keyboard, or any key; now and then the window system closes
+            // the window.
             if (chance(1) && chance(20)) return {"close " + std::string(form->name())};
+            if (chance(50)) return {anyKey(*form)};
             std::string key = keyboardPress(*form);
             return {key.empty() ? "tick" : key};
         }
@@ -193,6 +202,42 @@ private:
         const auto& all = form.controls();
         const Control* over = all[static_cast<size_t>(below(static_cast<int>(all.size())))].get();
         lines.push_back("release " + (chance(80) ? at(over->formRect()) : place(form)));
+        return lines;
+    }
+
+    std::string key(const Form& form, std::string_view name) const
+    {
+        return "key " + std::string(form.name()) + " " + std::string(name);
+    }
+
+    // Any key but Space and Enter on "Выход", which would end most sessions at once.
+    std::string anyKey(const Form& form)
+    {
+        static const char* const keys[] = {"Tab", "Shift+Tab", "Left", "Right", "Up", "Down", "Space", "Enter", "Escape"};
+        const char* name = keys[below(static_cast<int>(std::size(keys)))];
+        bool presses = std::string_view(name) == "Space" || std::string_view(name) == "Enter";
+        if (presses && form.focus() && endsTheGame(*form.focus()) && !chance(3)) return "tick";
+        return key(form, name);
+    }
+
+    // The focus moved along the chain and Space pressed, which picks a picture up when the
+    // focus is on one; then keys, buttons from the keyboard, the clock and the mouse while it
+    // is held, and at the end Space or Enter to drop it where it points, or Escape.
+    std::vector<std::string> keyboardHold(const Form& form)
+    {
+        std::vector<std::string> lines;
+        for (int tabs = below(8); tabs > 0; --tabs) lines.push_back(key(form, chance(70) ? "Tab" : "Shift+Tab"));
+        lines.push_back(key(form, "Space"));
+        static const char* const moves[] = {"Tab", "Shift+Tab", "Left", "Right", "Up", "Down"};
+        for (int steps = 1 + below(4); steps > 0; --steps) {
+            int what = below(10);
+            if (what < 4) lines.push_back(key(form, moves[below(static_cast<int>(std::size(moves)))]));
+            else if (what < 6) lines.push_back(kKeyboardPress);
+            else if (what < 8) lines.push_back("tick " + std::to_string(below(25)));
+            else lines.push_back("move " + place(form));
+        }
+        static const char* const ends[] = {"Space", "Enter", "Escape"};
+        lines.push_back(key(form, ends[below(static_cast<int>(std::size(ends)))]));
         return lines;
     }
 

@@ -25,6 +25,7 @@ struct Report {
     long events = 0;
     long sessions = 0;
     long endings = 0;  // sessions the game itself ended ("Выход", victory, defeat)
+    long keyboardPickUps = 0;  // pictures picked up by a key
     double virtualMs = 0;
     bool failed = false;
     std::string failure;      // the broken rule, with its session and event
