@@ -47,6 +47,9 @@ QAccessible::Role accessibleRoleOf(ControlKind kind)
     return QAccessible::Graphic;
 }
 
+// The name a screen reader reads for a control, as it shows now.
+QString accessibleNameOf(const Control& control);
+
 // The name is asked of the control each time, so a counter label is read as it stands now.
 class ControlAccessible : public QAccessibleWidget {
 public:
@@ -92,6 +95,7 @@ void installControlAccessibility()
     (void)installed;
 }
 
+namespace {
 QString accessibleNameOf(const Control& control)
 {
     QString name;
@@ -103,6 +107,7 @@ QString accessibleNameOf(const Control& control)
     // An empty label or a picture control with no picture yet still has to be named.
     return name.isEmpty() ? QString::fromStdString(control.name()) : name;
 }
+}  // namespace
 
 LabelWidget::LabelWidget(const Label& label, QWidget* parent) : ControlWidget(label, parent), label_(label)
 {

@@ -101,9 +101,6 @@ protected:
 // Safe to call more than once.
 void installControlAccessibility();
 
-// The name a screen reader reads for a control, as it shows now.
-QString accessibleNameOf(const Control& control);
-
 // The widget for a control, made inside its parent (the form window or the frame's widget);
 // nullptr for a timer, which shows nothing. It is left for the caller to place and then to
 // show or hide as the control's Visible says.

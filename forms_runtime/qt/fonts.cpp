@@ -32,14 +32,15 @@ const FaceSubstitute* findFace(std::string_view family)
         if (face.designed == family) return &face;
     return nullptr;
 }
-}  // namespace
 
+// The face that stands in for a designed family; the empty family is the default font.
 QString substituteFamily(std::string_view designedFamily)
 {
     if (const FaceSubstitute* face = findFace(designedFamily)) return QString::fromLatin1(face->debian);
     return toQString(designedFamily);
 }
 
+// Whether this machine has the family as a face of its own with every Russian letter.
 bool hasRussianLetters(const QString& family)
 {
     // Qt reads a face's writing systems from fontconfig's language coverage, which for Cyrillic
@@ -48,6 +49,7 @@ bool hasRussianLetters(const QString& family)
     // lookup.
     return QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic);
 }
+}  // namespace
 
 QStringList familiesFor(std::string_view designedFamily)
 {

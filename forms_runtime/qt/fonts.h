@@ -12,12 +12,6 @@
 
 namespace forms::qt {
 
-// The face that stands in for a designed family; the empty family is the default font.
-QString substituteFamily(std::string_view designedFamily);
-
-// Whether this machine has the family as a face of its own with every Russian letter.
-bool hasRussianLetters(const QString& family);
-
 // The families a control's font asks for, in order: the designed face itself where the machine
 // has it with Russian letters, else the stand-in first.
 QStringList familiesFor(std::string_view designedFamily);
