@@ -8,11 +8,11 @@
 Needs rsvg-convert (librsvg2-bin) and Pillow (python3-pil). The rendered files
 are committed, so building the game needs neither.
 
-Each picture is made at its natural size and at twice that size (name@2x.ext),
-which the Qt host uses on HiDPI screens. A mutant is drawn for the lab's result view, which
-stretches it: its SVG has the view's proportions, its picture squeezes it into the natural
-size, and two more files (name@209x217.jpg and name@209x217@2x.jpg) hold the view itself at
-1x and 2x, from which the Qt host draws it sharp. A drawing that does not exist yet is
+Each picture is made at its natural size and as each copy pictures.csv lists for it: at twice
+that size (name@2x.ext), which the Qt host uses on HiDPI screens, and for a mutant at the lab's
+result view. That view stretches it: its SVG has the view's proportions, its picture squeezes it
+into the natural size, and two more files (name@209x217.jpg and name@209x217@2x.jpg) hold the
+view itself at 1x and 2x, from which the Qt host draws it sharp. A drawing that does not exist yet is
 rendered as a flat placeholder of the right size and format, so the game always
 builds.
 """
@@ -81,37 +81,35 @@ def save_gif(img: Image.Image, path: Path, flying: bool = False) -> None:
     indexed.save(path, "GIF", transparency=255, optimize=False)
 
 
-def check_drawn_for_the_view(name: str) -> None:
+def check_drawn_for_the_view(name: str, box) -> None:
     """A mutant's SVG is laid out in the result view's pixels and lets itself be squeezed."""
     svg = (SRC / "lab" / f"{name}.svg").read_text()
     root = svg[: svg.index(">")]
-    view_w, view_h = pictures.RESULT_VIEW
+    view_w, view_h = box
     if f'viewBox="0 0 {view_w} {view_h}"' not in root or 'preserveAspectRatio="none"' not in root:
         sys.exit(f"render.py: {name}.svg must have viewBox=\"0 0 {view_w} {view_h}\" "
                  "and preserveAspectRatio=\"none\"")
 
 
-def render_lab(name: str) -> None:
-    width, height = pictures.LAB[name]
+def sizes_of(picture: pictures.Picture):
+    """Each file of the picture: what its name adds, and its pixel size."""
+    return [("", picture.size)] + [(copy, picture.copy_size(copy)) for copy in picture.copies]
+
+
+def render_lab(picture: pictures.Picture) -> None:
     out = ASSETS / "lab"
     out.mkdir(exist_ok=True)
-    sizes = [("", (width, height)), ("@2x", (width * 2, height * 2))]
-    if name in pictures.MUTANTS:
-        check_drawn_for_the_view(name)
-        view_w, view_h = pictures.RESULT_VIEW
-        view = f"@{view_w}x{view_h}"
-        sizes += [(view, (view_w, view_h)), (view + "@2x", (view_w * 2, view_h * 2))]
-    for suffix, (w, h) in sizes:
-        save_jpeg(drawing("lab", name, w, h), out / f"{name}{suffix}.jpg")
+    if picture.view_box():
+        check_drawn_for_the_view(picture.name, picture.view_box())
+    for suffix, (w, h) in sizes_of(picture):
+        save_jpeg(drawing("lab", picture.name, w, h), out / f"{picture.name}{suffix}.jpg")
 
 
-def render_battle(name: str) -> None:
-    width, height = pictures.BATTLE[name]
+def render_battle(picture: pictures.Picture) -> None:
     out = ASSETS / "battle"
     out.mkdir(exist_ok=True)
-    for scale, suffix in ((1, ""), (2, "@2x")):
-        save_gif(drawing("battle", name, width * scale, height * scale), out / f"{name}{suffix}.gif",
-                 flying=name in pictures.FLYING)
+    for suffix, (w, h) in sizes_of(picture):
+        save_gif(drawing("battle", picture.name, w, h), out / f"{picture.name}{suffix}.gif", flying=picture.flies)
 
 
 def render_icon() -> None:
@@ -194,12 +192,13 @@ def save_program_icon() -> None:
 
 def main(names) -> None:
     wanted = set(names)
-    for name in pictures.LAB:
-        if not wanted or name in wanted:
-            render_lab(name)
-    for name in pictures.BATTLE:
-        if not wanted or name in wanted:
-            render_battle(name)
+    for picture in pictures.PICTURES:
+        if wanted and picture.name not in wanted:
+            continue
+        if picture.group == "lab":
+            render_lab(picture)
+        elif picture.group == "battle":
+            render_battle(picture)
     if not wanted or "icon" in wanted or "zorgaly" in wanted:
         render_icon()
     elif "zorgaly.ico" in wanted:

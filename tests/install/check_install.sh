@@ -4,6 +4,7 @@ set -euo pipefail
 build="$1"
 app_id="$2"
 version="$3"
+icon_sizes="$4"  # "16;24;...": the sizes the picture table gives the icon
 root="$(mktemp -d)"
 trap 'rm -rf "$root"' EXIT
 
@@ -20,11 +21,11 @@ appstreamcli validate --no-net --pedantic "$share/metainfo/$app_id.metainfo.xml"
 grep -qx "Icon=$app_id" "$share/applications/$app_id.desktop"
 grep -qx "Categories=Game;ArcadeGame;" "$share/applications/$app_id.desktop"
 grep -q "<release version=\"$version\"" "$share/metainfo/$app_id.metainfo.xml"
-for size in 16 24 32 48 64 128 256; do
+for size in ${icon_sizes//;/ }; do
   icon="$share/icons/hicolor/${size}x${size}/apps/$app_id.png"
   test -f "$icon" || { echo "missing $icon"; exit 1; }
   got=$(file -b "$icon" | grep -o "$size x $size" || true)
   test -n "$got" || { echo "$icon is not $size x $size: $(file -b "$icon")"; exit 1; }
 done
 test -f "$share/icons/hicolor/scalable/apps/$app_id.svg"
-echo "installed: program, desktop entry, metainfo, 7 icon sizes and the scalable icon"
+echo "installed: program, desktop entry, metainfo, the icon at ${icon_sizes//;/, } pixels and scalable"

@@ -3,12 +3,13 @@
 # its name and fields, the libraries and faces it pulls in on a bare system, lintian, the
 # files it installs, and the installed program starting up.
 #
-#     tests/install/check_package.sh BUILD_DIR VERSION
+#     tests/install/check_package.sh BUILD_DIR VERSION ICON_SIZES   (ICON_SIZES "16;24;...")
 set -euo pipefail
 export LC_ALL=C.UTF-8  # the checks read Russian texts
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(realpath -m "$1")"
 version="$2"
+icon_sizes="$3"
 app_id=example.tyldo.Zorgaly
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -60,24 +61,18 @@ echo "dependencies: $(wc -l <<<"$closure") packages on a bare system, with the Q
 lintian --pedantic --fail-on error,warning "$deb" || fail "lintian"
 
 # The files, exactly.
-diff -u <(cat <<EOF
+diff -u <( (cat <<EOF
 usr/games/zorgaly
 usr/share/applications/$app_id.desktop
 usr/share/doc/zorgaly/changelog.gz
 usr/share/doc/zorgaly/copyright
-usr/share/icons/hicolor/128x128/apps/$app_id.png
-usr/share/icons/hicolor/16x16/apps/$app_id.png
-usr/share/icons/hicolor/24x24/apps/$app_id.png
-usr/share/icons/hicolor/256x256/apps/$app_id.png
-usr/share/icons/hicolor/32x32/apps/$app_id.png
-usr/share/icons/hicolor/48x48/apps/$app_id.png
-usr/share/icons/hicolor/64x64/apps/$app_id.png
+$(for size in ${icon_sizes//;/ }; do echo "usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"; done)
 usr/share/icons/hicolor/scalable/apps/$app_id.svg
 usr/share/man/man6/zorgaly.6.gz
 usr/share/man/ru/man6/zorgaly.6.gz
 usr/share/metainfo/$app_id.metainfo.xml
 EOF
-) <(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) || fail "the file list"
+) | LC_ALL=C sort) <(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) || fail "the file list"
 # A new version is told in the changelog and in the metainfo's releases.
 zcat "$root/usr/share/doc/zorgaly/changelog.gz" | head -n 1 | grep -q "^zorgaly ($version) " ||
   fail "the changelog's latest entry is not $version"

@@ -1,10 +1,15 @@
-// The pictures as the program carries them: every picture a screen shows is in the resources,
-// in its screen's format, at the size its control is laid out for, with a HiDPI copy at twice
+// The pictures as the program carries them: the picture table (assets/pictures.csv) lists
+// every picture a screen shows and no other; each is in the resources, in its screen's format,
+// at the table's size, which is the size its control is laid out for, with a HiDPI copy at twice
 // that size; every mutant also comes drawn for the result view's box, at 1x and 2x; the
 // battle's GIFs keep one transparent colour; shared pictures are shared, the icon is the small
 // 256-colour one the main menu shows, and the program file's icon carries that very picture.
 
 #include "image_compare.h"
+#include "picture_table.h"
+
+#include "app/desktop.h"
+#include "app/main_menu_design.h"
 
 #include "battle/ammunition.h"
 #include "battle/battle_design.h"
@@ -35,38 +40,6 @@ namespace {
 using forms::ControlDesign;
 using forms::ControlKind;
 using forms::FormDesign;
-
-// The lab's mutants are kept apart from the screen, so their sizes are not in the design: this
-// is the size each is drawn at. Image23 is the odd one: its control stretches it.
-struct StoredSize {
-    std::string_view name;
-    int width, height;
-};
-constexpr StoredSize kStoreSizes[] = {
-    {"Image8", 50, 78},    {"Image9", 83, 152},   {"Image10", 103, 132}, {"Image11", 72, 95},
-    {"Image12", 66, 99},   {"Image13", 73, 133},  {"Image14", 64, 131},  {"Image15", 120, 135},
-    {"Image16", 97, 144},  {"Image17", 95, 110},  {"Image18", 110, 124}, {"Image19", 108, 115},
-    {"Image20", 97, 70},   {"Image21", 63, 95},   {"Image22", 75, 94},   {"Image23", 124, 164},
-    {"Image24", 65, 99},   {"Image25", 89, 102},  {"Image26", 118, 130}, {"Image27", 71, 117},
-    {"Image28", 97, 144},  {"Image29", 98, 150},  {"Image30", 76, 111},  {"Image31", 80, 102},
-    {"Image32", 117, 130}, {"Image33", 124, 164}, {"Image34", 118, 130}, {"Image35", 99, 139},
-    {"Image36", 78, 102},  {"Image37", 187, 241}, {"Image38", 108, 166},
-};
-
-// On-screen pictures drawn smaller than their control: the container's box has a border and
-// room round the barrel.
-struct DrawnSize {
-    std::string_view form, control;
-    int width, height;
-};
-constexpr DrawnSize kSmallerThanTheirBox[] = {{lab::roles::kForm, lab::roles::kContainer, 83, 111}};
-
-std::optional<QSize> drawnSize(std::string_view form, std::string_view control)
-{
-    for (const DrawnSize& d : kSmallerThanTheirBox)
-        if (d.form == form && d.control == control) return QSize(d.width, d.height);
-    return std::nullopt;
-}
 
 // Pairs of battle controls that show one picture: the flying ammunition and the bullet use the
 // icons' pictures.
@@ -293,51 +266,109 @@ class PicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every picture the program embeds and every design shows is a row of the picture table,
+    // and the other way round; a picture left behind after a rename is named here.
+    void theTableListsEveryPictureTheProgramShowsAndNoOther()
+    {
+        QSet<QString> shown;
+        QStringList faults;
+        for (const FormDesign* design : {&app::mainMenuDesign(), &lab::labDesign(), &battle::battleDesign()}) {
+            QList<ScreenPicture> pictures = picturesOf({design->name.data(), *design, Kind::Jpeg});
+            for (const ScreenPicture& p : pictures) {
+                shown.insert(p.resource);
+                const PictureRow* row = pictureRow(p.resource);
+                if (!row || row->use != QStringLiteral("program"))
+                    faults << p.name + QStringLiteral(" shows ") + p.resource +
+                                  QStringLiteral(", which assets/pictures.csv does not list for the program");
+            }
+        }
+        const QString icon = text(app::kDesktopApplication.icon).mid(2);  // ":/icon/..."
+        shown.insert(icon);
+        if (!pictureRow(icon)) faults << QStringLiteral("the program's icon ") + icon + QStringLiteral(" is not in assets/pictures.csv");
+        for (const PictureRow& row : pictureTable())
+            if (row.use == QStringLiteral("program") && !shown.contains(row.picture))
+                faults << QStringLiteral("assets/pictures.csv lists ") + row.picture +
+                              QStringLiteral(" for the program, but no design shows it and it is not the program's icon");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // A picture is drawn at the size its control is laid out for; in a box with a border it may
+    // be smaller (the container's barrel has room round it); a stretching box takes any size.
+    void eachControlIsLaidOutForItsPicture()
+    {
+        for (const Screen* screen : {&labScreen(), &battleScreen()})
+            for (const ControlDesign& control : screen->design.controls) {
+                if (control.kind != ControlKind::Image || control.picture.empty() || control.stretch) continue;
+                const QString name = QString::fromLatin1(screen->form) + u'.' + text(control.name);
+                const PictureRow* row = pictureRow(text(control.picture));
+                QVERIFY2(row && row->size, qPrintable(name + QStringLiteral(": no size in the picture table")));
+                std::optional<QSize> box = pixelSize(control);
+                QVERIFY2(box, qPrintable(name + QStringLiteral(" is not laid out in whole pixels")));
+                const bool fits = control.border ? box->width() > row->size->width() && box->height() > row->size->height()
+                                                 : *box == *row->size;
+                QVERIFY2(fits, qPrintable(QStringLiteral("%1 is laid out for %2 x %3, its picture %4 is %5 x %6")
+                                              .arg(name).arg(box->width()).arg(box->height()).arg(row->picture)
+                                              .arg(row->size->width()).arg(row->size->height())));
+            }
+    }
+
     void everyPictureKeepsItsScreensRules_data()
     {
         QTest::addColumn<QString>("resource");
-        QTest::addColumn<QSize>("size");
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QColor>("background");
         for (const Screen* screen : {&labScreen(), &battleScreen()}) {
             forms::Color window = forms::resolve(screen->design.backColor);
             QColor background(window.r, window.g, window.b);
-            for (const ControlDesign& control : screen->design.controls) {
-                if (control.kind != ControlKind::Image || control.picture.empty()) continue;
-                std::optional<QSize> size = pixelSize(control);
-                QVERIFY2(size, qPrintable(text(control.name) + QStringLiteral(" is not laid out in whole pixels")));
-                if (std::optional<QSize> drawn = drawnSize(screen->form, control.name)) {
-                    QVERIFY(drawn->width() < size->width() && drawn->height() < size->height());
-                    size = drawn;
-                }
-                QTest::addRow("%s.%s", screen->form, control.name.data())
-                    << text(control.picture) << *size << screen->kind << background;
-            }
-            for (const forms::StoredPicture& stored : screen->design.pictureStore) {
-                const StoredSize* entry = nullptr;
-                for (const StoredSize& s : kStoreSizes)
-                    if (s.name == stored.name) entry = &s;
-                QVERIFY2(entry, qPrintable(text(stored.name) + QStringLiteral(" has no size in the table")));
-                QTest::addRow("%s.%s", screen->form, stored.name.data())
-                    << text(stored.resource) << QSize(entry->width, entry->height) << screen->kind << background;
-            }
+            for (const ScreenPicture& p : picturesOf(*screen))
+                QTest::newRow(qPrintable(p.name)) << p.resource << screen->kind << background;
         }
     }
 
+    // Each file of the picture's row: the picture at its size, and every copy of the drawing
+    // (twice the size for HiDPI screens, the result view's box) at the copy's size.
     void everyPictureKeepsItsScreensRules()
     {
         QFETCH(QString, resource);
-        QFETCH(QSize, size);
         QFETCH(Kind, kind);
         QFETCH(QColor, background);
-        const QByteArray utf8 = resource.toUtf8();
-        const forms::Picture picture{std::string_view(utf8.constData(), size_t(utf8.size()))};
-
-        QString normal = faultIn(resourcePath(picture.resource), size, kind, background);
+        const PictureRow* row = pictureRow(resource);
+        QVERIFY2(row && row->size, qPrintable(resource + QStringLiteral(" has no size in assets/pictures.csv")));
+        QString normal = faultIn(QStringLiteral(":/") + resource, *row->size, kind, background);
         QVERIFY2(normal.isEmpty(), qPrintable(normal));
-        // The HiDPI copy is the same drawing, rendered again at twice the size.
-        QString large = faultIn(forms::qt::hiDpiPath(picture), size * 2, kind, background);
-        QVERIFY2(large.isEmpty(), qPrintable(large));
+        for (const QString& copy : row->copies) {
+            QString fault = faultIn(QStringLiteral(":/") + row->fileOf(copy), row->sizeOf(copy), kind, background);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+        // The host finds the HiDPI copy the table makes.
+        const QByteArray utf8 = resource.toUtf8();
+        QCOMPARE(forms::qt::hiDpiPath({std::string_view(utf8.constData(), size_t(utf8.size()))}),
+                 QStringLiteral(":/") + row->fileOf(QStringLiteral("@2x")));
+    }
+
+    // The pictures that fly over the others, whose edges render.py keeps in their own colour,
+    // are the shots' pictures.
+    void theFlyingPicturesAreTheShots()
+    {
+        QSet<QString> flying, shots;
+        for (const PictureRow& row : pictureTable())
+            if (row.flies) flying.insert(row.picture);
+        for (const battle::Shot& shot : battle::kShots)
+            shots.insert(text(findControl(battle::battleDesign(), shot.picture)->picture));
+        QCOMPARE(flying, shots);
+    }
+
+    // The drawings made for the result view's box are the stored mutants', for that box.
+    void theViewCopiesAreTheStoredPicturesForTheResultView()
+    {
+        QSet<QString> drawnForAView, stored;
+        for (const PictureRow& row : pictureTable())
+            if (std::optional<QSize> box = row.viewBox()) {
+                drawnForAView.insert(row.picture);
+                QCOMPARE(*box, resultViewBox());
+            }
+        for (const forms::StoredPicture& picture : lab::labDesign().pictureStore) stored.insert(text(picture.resource));
+        QCOMPARE(drawnForAView, stored);
     }
 
     void everyMutantHasItsViewSourceAtBothScales_data()
@@ -387,14 +418,17 @@ private slots:
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<QSize>("drawnFrom");  // device pixels; empty for no picture
         QTest::addColumn<qreal>("drawnAtRatio");
-        const QSize view(209, 217);
-        QTest::newRow("1x: the view") << "lab/ninja-turtle.jpg" << view << 1.0 << view << 1.0;
-        QTest::newRow("2x: the HiDPI view") << "lab/ninja-turtle.jpg" << view << 2.0 << view * 2 << 2.0;
-        QTest::newRow("1.5x: the HiDPI view, made smaller")
-            << "lab/ninja-turtle.jpg" << view << 1.5 << view * 2 << 2.0;
-        QTest::newRow("another box: the HiDPI copy")
-            << "lab/ninja-turtle.jpg" << QSize(100, 100) << 1.0 << QSize(150, 188) << 2.0;
-        QTest::newRow("no view source: the HiDPI copy") << "lab/barrel.jpg" << view << 1.0 << QSize(166, 222) << 2.0;
+        // A mutant, drawn for the result view, and the container's barrel, drawn for no view.
+        const QString mutant = text(lab::labDesign().pictureStore[0].resource);
+        const QString barrel = text(findControl(lab::labDesign(), lab::roles::kContainer)->picture);
+        const QSize mutantHiDpi = pictureRow(mutant)->sizeOf(QStringLiteral("@2x"));
+        const QSize barrelHiDpi = pictureRow(barrel)->sizeOf(QStringLiteral("@2x"));
+        const QSize view = resultViewBox();
+        QTest::newRow("1x: the view") << mutant << view << 1.0 << view << 1.0;
+        QTest::newRow("2x: the HiDPI view") << mutant << view << 2.0 << view * 2 << 2.0;
+        QTest::newRow("1.5x: the HiDPI view, made smaller") << mutant << view << 1.5 << view * 2 << 2.0;
+        QTest::newRow("another box: the HiDPI copy") << mutant << QSize(100, 100) << 1.0 << mutantHiDpi << 2.0;
+        QTest::newRow("no view source: the HiDPI copy") << barrel << view << 1.0 << barrelHiDpi << 2.0;
         QTest::newRow("no such picture") << "lab/no-such-picture.jpg" << view << 1.0 << QSize() << 0.0;
     }
 
@@ -436,16 +470,6 @@ private slots:
         for (size_t i = 0; i < store.size(); ++i) drawn(i);
         QVERIFY(drawn(0) != first);
         QCOMPARE(forms::qt::pixmapFor(barrel, 1.0).cacheKey(), barrelKey);
-    }
-
-    void theStoreTableNamesEveryStoredPictureOnce()
-    {
-        QSet<QString> stored, table;
-        for (const forms::StoredPicture& s : lab::labDesign().pictureStore) stored.insert(text(s.name));
-        for (const StoredSize& s : kStoreSizes) table.insert(text(s.name));
-        QCOMPARE(stored.size(), 31);
-        QCOMPARE(table.size(), qsizetype(std::size(kStoreSizes)));
-        QCOMPARE(stored, table);
     }
 
     void sharedBattlePicturesAreOnePicture_data()
@@ -499,11 +523,12 @@ private slots:
 
     void theIconIsSmallWithFewColours()
     {
-        QImageReader reader(QStringLiteral(":/icon/zorgaly-32-256c.png"));
+        const QString path = text(app::kDesktopApplication.icon);
+        QImageReader reader(path);
         QCOMPARE(reader.format(), QByteArray("png"));
         QImage icon = reader.read();
         QVERIFY(!icon.isNull());
-        QCOMPARE(icon.size(), QSize(32, 32));
+        QCOMPARE(icon.size(), pictureRow(path.mid(2))->size.value_or(QSize()));
         QVERIFY2(icon.colorCount() > 0 && icon.colorCount() <= 256, "the icon is not a 256-colour picture");
         QSet<QRgb> used;
         for (int y = 0; y < icon.height(); ++y)
@@ -521,7 +546,7 @@ private slots:
         // At 32 px the main menu window's own 256-colour picture; the other sizes are the
         // desktop's icons in 32-bit colour, for the file managers that show them larger.
         QTest::newRow("16 px") << 16 << 32 << QStringLiteral(":/icon/zorgaly-16.png");
-        QTest::newRow("32 px") << 32 << 8 << QStringLiteral(":/icon/zorgaly-32-256c.png");
+        QTest::newRow("32 px") << 32 << 8 << text(app::kDesktopApplication.icon);
         QTest::newRow("48 px") << 48 << 32 << QStringLiteral(":/icon/zorgaly-48.png");
         QTest::newRow("256 px") << 256 << 32 << QStringLiteral(":/icon/zorgaly-256.png");
     }

@@ -6,6 +6,7 @@
 #include "image_compare.h"
 
 #include "app/main_menu.h"
+#include "forms_runtime/qt/pictures.h"
 #include "lab/animals.h"
 #include "lab/mutations.h"
 #include "lab/roles.h"
@@ -132,15 +133,15 @@ private slots:
         // compared with another mutant's to show the comparison tells pictures apart.
         QImage shown = drawnIn(game, roles::kResult, 1);
         QCOMPARE(shown.size(), QSize(207, 215));
-        auto underTheBorder = [&](const char* resource) {
-            QImage view{QString::fromLatin1(resource)};
+        auto underTheBorder = [&](const Mutation& mutant) {
+            QImage view{forms::qt::viewSourcePath(*lab.designedPicture(mutant.picture), QSize(209, 217), false)};
             return view.size() == QSize(209, 217) ? view.copy(1, 1, 207, 215) : QImage();
         };
-        QImage ninjaView = underTheBorder(":/lab/ninja-turtle@209x217.jpg");
+        QImage ninjaView = underTheBorder(ninja);
         QVERIFY(!ninjaView.isNull());
         double same = meanDifference(shown, ninjaView);
-        double other = meanDifference(shown, underTheBorder(":/lab/mu-mu@209x217.jpg"));
-        qInfo("result view against the ninja turtle: %.1f, against Му-му: %.1f", same, other);
+        double other = meanDifference(shown, underTheBorder(*mutationOf(animals(4, 5))));
+        qInfo("result view against the turtle's mutant: %.1f, against the cow and hedgehog's: %.1f", same, other);
         QVERIFY2(same < 0.5, qPrintable(QString::number(same)));
         QVERIFY2(other > 4.0, qPrintable(QString::number(other)));
     }
