@@ -21,6 +21,8 @@ test_packages=(
   # running and testing the real window without a display; dbus-run-session gives each
   # real-window test a private session bus
   xvfb xauth xdotool x11-utils imagemagick python3-pil dbus-daemon
+  # two monitors of different scales: Xorg on its dummy driver, the monitors declared with xrandr
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
   # the bench's outside start-up measure (an X client of its own)
   libxcb1-dev
   # a "Comic Sans MS" with Latin letters only, for the test of the faces the designs name

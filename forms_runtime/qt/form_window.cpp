@@ -3,6 +3,7 @@
 #include "forms_runtime/qt/control_widgets.h"
 #include "forms_runtime/qt/conversions.h"
 #include "forms_runtime/qt/fonts.h"
+#include "forms_runtime/qt/pictures.h"
 #include "forms_runtime/qt/qt_host.h"
 #include "forms_runtime/qt/window_place.h"
 
@@ -11,7 +12,9 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -141,13 +144,41 @@ void FormWindow::placeAtDesignedPosition()
     // window, wherever the player has moved that one.
     QScreen* screen = host_.homeScreen();
     if (!screen) return;
-    QPoint designed = screen->geometry().topLeft() + QPoint(toPixels(form_.design().left), toPixels(form_.design().top));
     setScreen(screen);
+    QPoint designed = screen->geometry().topLeft() + QPoint(toPixels(form_.design().left), toPixels(form_.design().top));
+    setGeometry(QRect(placeOnScreen(*screen, designed), size()));
+}
+
+QPoint FormWindow::placeOnScreen(const QScreen& screen, QPoint wanted) const
+{
     // The geometry of a top-level widget is that of its client area, as the design gives it. The
     // frame's margins are known once some window has been framed; before that only the client
     // area is kept on the screen.
     QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    setGeometry(QRect(placeWithin(QRect(designed, size()), frame, screen->availableGeometry()), size()));
+    return placeWithin(QRect(wanted, size()), frame, screen.availableGeometry());
+}
+
+void FormWindow::screenChanged(QScreen* screen)
+{
+    if (!screen) return;
+    // The window system keeps a moved window's size in device pixels, so at another scale the
+    // screen would show a window too small for its controls, or draw them into a corner of one
+    // too large. This signal comes before Qt takes the new scale into the window's size: size()
+    // is still the one in logical pixels the window had, and it is given back once Qt has
+    // taken the new scale in.
+    QSize kept = size();
+    // Everything the controls show, in the copies for this screen, decoded before they are drawn
+    // there. A larger copy that cannot be decoded gives way to the ordinary picture, which was
+    // checked when the screen was created.
+    preloadFormPictures(form_.design(), screen->devicePixelRatio());
+    QTimer::singleShot(0, this, [this, kept, screen = QPointer<QScreen>(screen)] {
+        if (!screen || this->screen() != screen) return;  // moved on again meanwhile
+        resize(kept);
+        // Larger now, it may reach past the screen, even back onto the one it came from, which
+        // would shrink it again: it is kept on the screen it moved to.
+        QPoint place = placeOnScreen(*screen, geometry().topLeft());
+        if (place != geometry().topLeft()) setGeometry(QRect(place, size()));
+    });
 }
 
 void FormWindow::focusFirstButton()
@@ -168,6 +199,11 @@ void FormWindow::followVisible()
     }
     if (!shownBefore_) placeAtDesignedPosition();
     show();
+    // The native window exists from the first showing on.
+    if (!followingScreens_ && windowHandle()) {
+        connect(windowHandle(), &QWindow::screenChanged, this, &FormWindow::screenChanged);
+        followingScreens_ = true;
+    }
     activateWindow();
     // Every showing, not only the first: the button last pressed to leave the screen must
     // not be the one Enter presses on coming back.

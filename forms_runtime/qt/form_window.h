@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+class QScreen;
+
 #include <unordered_map>
 
 namespace forms::qt {
@@ -40,6 +42,11 @@ private:
     void stackControls();
     void chainTabOrder();
     void placeAtDesignedPosition();
+    // Where the client area's top-left corner goes for a window wanted there: moved just far
+    // enough that the whole window lies on the screen's free area.
+    QPoint placeOnScreen(const QScreen& screen, QPoint wanted) const;
+    // The window has moved onto another screen (see followScreens()).
+    void screenChanged(QScreen* screen);
     void focusFirstButton();
 
     QtHost& host_;
@@ -48,6 +55,7 @@ private:
     DragOutline* outline_ = nullptr;
     bool shownBefore_ = false;
     bool closingForEnd_ = false;
+    bool followingScreens_ = false;
 };
 
 }  // namespace forms::qt

@@ -35,6 +35,10 @@ class Box:
     def shrunk(self, by):
         return Box(self.left + by, self.top + by, self.width - 2 * by, self.height - 2 * by)
 
+    def scaled(self, factor):
+        """The box in device pixels on a screen of this scale factor."""
+        return Box(self.left * factor, self.top * factor, self.width * factor, self.height * factor)
+
     def rows(self, first, count):
         return Box(self.left, self.top + first, self.width, count)
 

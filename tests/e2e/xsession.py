@@ -8,6 +8,7 @@ is killed outright by a timeout must not leave an X server or a game behind.
 import ctypes
 import os
 import select
+import shutil
 import signal
 import subprocess
 import tempfile
@@ -44,6 +45,21 @@ def wait_until(condition, timeout, what, interval=0.03):
         time.sleep(interval)
 
 
+def _display_number(server, fd, timeout=10):
+    """The display number an X server started with -displayfd writes once it accepts clients."""
+    text = b""
+    deadline = time.monotonic() + timeout
+    while not text.endswith(b"\n"):
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([fd], [], [], left)[0]:
+            raise Timeout("the X server did not report its display")
+        chunk = os.read(fd, 16)
+        if not chunk:
+            raise RuntimeError(f"the X server exited with status {server.wait()}")
+        text += chunk
+    return text.decode().strip()
+
+
 class XServer:
     def __init__(self, width=1280, height=1024, log_path=None):
         self._log = open(log_path or os.devnull, "wb")
@@ -55,27 +71,124 @@ class XServer:
             preexec_fn=_die_with_parent)
         os.close(write_end)
         try:
-            self.display = ":" + self._read_display_number(read_end)
+            self.display = ":" + _display_number(self.process, read_end)
         finally:
             os.close(read_end)
-
-    def _read_display_number(self, fd, timeout=10):
-        # Xvfb writes the number once it accepts clients.
-        text = b""
-        deadline = time.monotonic() + timeout
-        while not text.endswith(b"\n"):
-            left = deadline - time.monotonic()
-            if left <= 0 or not select.select([fd], [], [], left)[0]:
-                raise Timeout("Xvfb did not report its display")
-            chunk = os.read(fd, 16)
-            if not chunk:
-                raise RuntimeError(f"Xvfb exited with status {self.process.wait()}")
-            text += chunk
-        return text.decode().strip()
 
     def stop(self):
         _stop(self.process)
         self._log.close()
+
+
+class SkipSession(Exception):
+    """The machine cannot give the session a test asks for (a test skips, not fails)."""
+
+
+# Xorg on its dummy driver: one framebuffer in memory, no graphics card or input device needed.
+# Its one output shows the whole framebuffer (the pointer cannot leave what the outputs show);
+# the two monitors are declared over its halves with RandR (xrandr --setmonitor), and Qt takes
+# each monitor as a screen. Xvfb has RandR too, but lists only its own single monitor whatever
+# is declared.
+_DUMMY_CONFIG = """
+Section "ServerFlags"
+  Option "AutoAddDevices" "false"
+  Option "AutoAddGPU" "false"
+  Option "DontVTSwitch" "true"
+EndSection
+Section "Device"
+  Identifier "dummy"
+  Driver "dummy"
+  VideoRam {video_kb}
+EndSection
+Section "Monitor"
+  Identifier "monitor"
+  HorizSync 5.0 - 1000.0
+  VertRefresh 5.0 - 200.0
+  Modeline "{width}x{height}" {clock:.2f} {width} {hsync} {hsync_end} {htotal} {height} {vsync} {vsync_end} {vtotal}
+EndSection
+Section "Screen"
+  Identifier "screen"
+  Device "dummy"
+  Monitor "monitor"
+  DefaultDepth 24
+  SubSection "Display"
+    Depth 24
+    Modes "{width}x{height}"
+  EndSubSection
+EndSection
+"""
+_DUMMY_DRIVER = "/usr/lib/xorg/modules/drivers/dummy_drv.so"
+# RandR wants a monitor's size in millimetres: these give 96 dots per inch.
+_MM_PER_PIXEL = 25.4 / 96
+
+
+class TwoMonitorServer:
+    """Xorg with two monitors side by side, named as given: (name, width, height) each, the
+    first the primary one, both top-aligned. Raises SkipSession where this machine has no Xorg
+    or dummy driver, or Xorg cannot start for this user."""
+
+    def __init__(self, monitors, log_path):
+        if not shutil.which("Xorg") or not os.path.exists(_DUMMY_DRIVER) or not shutil.which("xrandr"):
+            raise SkipSession("no Xorg with its dummy driver, or no xrandr "
+                              "(xserver-xorg-core, xserver-xorg-video-dummy, x11-xserver-utils)")
+        (left, left_w, left_h), (right, right_w, right_h) = monitors
+        width, height = left_w + right_w, max(left_h, right_h)
+        self.monitors = {left: (0, 0, left_w, left_h), right: (left_w, 0, right_w, right_h)}
+        self._dir = tempfile.TemporaryDirectory(prefix="zorgaly-xorg-")
+        config = os.path.join(self._dir.name, "dummy.conf")
+        # Any timing will do for memory: this one refreshes 30 times a second.
+        htotal, vtotal = width + 32, height + 4
+        with open(config, "w") as file:
+            file.write(_DUMMY_CONFIG.format(
+                width=width, height=height, video_kb=width * height * 4 // 1024 + 1024,
+                clock=htotal * vtotal * 30 / 1e6, hsync=width + 8, hsync_end=width + 16, htotal=htotal,
+                vsync=height + 1, vsync_end=height + 2, vtotal=vtotal))
+        self._log = open(log_path, "wb")
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xorg", "-displayfd", str(write_end), "-config", config,
+             "-logfile", log_path + ".xorg", "-noreset", "-nolisten", "tcp", "-novtswitch"],
+            pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=self._log, stderr=self._log,
+            preexec_fn=_die_with_parent)
+        os.close(write_end)
+        try:
+            self.display = ":" + _display_number(self.process, read_end)
+        except (Timeout, RuntimeError) as error:
+            self.stop()
+            raise SkipSession(f"Xorg did not start ({error}; see {log_path})") from None
+        finally:
+            os.close(read_end)
+        env = dict(os.environ, DISPLAY=self.display)
+        xrandr = lambda *args: subprocess.run(["xrandr", *map(str, args)], env=env, check=True,
+                                              capture_output=True, timeout=10)
+        try:
+            output = self._first_output(env)
+            for name, (x, y, w, h) in self.monitors.items():
+                mm = lambda pixels: round(pixels * _MM_PER_PIXEL)
+                # "*": the primary monitor, where the program's first window opens.
+                xrandr("--setmonitor", ("*" if x == 0 else "") + name, f"{w}/{mm(w)}x{h}/{mm(h)}+{x}+{y}",
+                       output if x == 0 else "none")
+            wait_until(lambda: self._listed(env) == set(self.monitors), 5, "both monitors listed")
+        except Exception:
+            self.stop()
+            raise
+
+    @staticmethod
+    def _first_output(env):
+        listing = subprocess.run(["xrandr"], env=env, capture_output=True, text=True, timeout=10, check=True).stdout
+        return next(line.split()[0] for line in listing.splitlines() if " connected" in line)
+
+    @staticmethod
+    def _listed(env):
+        """The names of the monitors the server lists ("*" marks the primary one)."""
+        listing = subprocess.run(["xrandr", "--listmonitors"], env=env, capture_output=True, text=True,
+                                 timeout=10).stdout
+        return {line.split()[1].lstrip("+*") for line in listing.splitlines()[1:] if len(line.split()) > 1}
+
+    def stop(self):
+        _stop(self.process)
+        self._log.close()
+        self._dir.cleanup()
 
 
 def _stop(process):
@@ -189,7 +302,8 @@ class Desktop:
 
 
 class Game:
-    def __init__(self, binary, display, log_path=None):
+    def __init__(self, binary, display, log_path=None, scales=None):
+        """scales: the scale factor of each screen by name, as a desktop sets them for Qt."""
         self._log = open(log_path or os.devnull, "wb")
         self._runtime_dir = tempfile.TemporaryDirectory(prefix="zorgaly-e2e-")
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", LC_ALL=UTF8_LOCALE,
@@ -198,6 +312,8 @@ class Game:
         for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
                      "QT_FONT_DPI"):
             env.pop(name, None)
+        if scales:
+            env["QT_SCREEN_SCALE_FACTORS"] = ";".join(f"{name}={factor}" for name, factor in scales.items())
         self.process = subprocess.Popen([binary], env=env, stdin=subprocess.DEVNULL,
                                         stdout=self._log, stderr=self._log,
                                         preexec_fn=_die_with_parent)
