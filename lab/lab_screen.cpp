@@ -65,7 +65,9 @@ LabScreen::LabScreen(forms::Form& form)
     form.setAccessibleName(std::string(spoken::kWindow));
     form.control(roles::kContainer).setAccessibleName(std::string(spoken::kContainer));
     for (const AnimalControls& animal : animals_) animal.picture->setAccessibleName(animal.nameLabel->caption());
-    result_.nameBy([this] { return mutantName_.caption(); });
+    result_.nameBy([this] {
+        return mutantName_.caption().empty() ? std::string(spoken::kNoMutant) : mutantName_.caption();
+    });
 
     form.onDragDrop(roles::kContainer, [this](forms::Control& dropped) { dropIntoContainer(dropped); });
     form.onClick(roles::kCancelButton, [this] { emptyContainer(); });

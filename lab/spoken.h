@@ -9,6 +9,9 @@ namespace lab::spoken {
 
 inline constexpr std::string_view kWindow = "Лаборатория: создай своего мутанта";
 inline constexpr std::string_view kContainer = "Бочка TOXIC";
+// The result view while no mutant's name is under it: empty, or an earlier mutant's picture
+// shown again by "Мутировать" on the empty barrel.
+inline constexpr std::string_view kNoMutant = "Мутанта нет";
 
 // An animal dropped into the barrel: "Черепаха в бочке".
 inline std::string inContainer(std::string_view animal) { return std::string(animal) + " в бочке"; }
