@@ -20,7 +20,8 @@ appstreamcli validate --no-net --pedantic "$share/metainfo/$app_id.metainfo.xml"
 
 grep -qx "Icon=$app_id" "$share/applications/$app_id.desktop"
 grep -qx "Categories=Game;ArcadeGame;" "$share/applications/$app_id.desktop"
-grep -q "<release version=\"$version\"" "$share/metainfo/$app_id.metainfo.xml"
+grep -q "<release version=\"$version\"" "$share/metainfo/$app_id.metainfo.xml" ||
+  { echo "the installed metainfo has no release $version"; exit 1; }
 for size in ${icon_sizes//;/ }; do
   icon="$share/icons/hicolor/${size}x${size}/apps/$app_id.png"
   test -f "$icon" || { echo "missing $icon"; exit 1; }
