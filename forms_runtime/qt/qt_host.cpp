@@ -5,13 +5,12 @@
 #include "forms_runtime/qt/conversions.h"
 #include "forms_runtime/qt/control_widgets.h"
 #include "forms_runtime/qt/form_window.h"
+#include "forms_runtime/qt/message_box.h"
 #include "forms_runtime/qt/pictures.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QPushButton>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -184,11 +183,7 @@ void QtHost::controlChanged(Control& control, Property property)
 
 void QtHost::showMessage(std::string_view caption, std::string_view text)
 {
-    QMessageBox box(QMessageBox::NoIcon, toQString(caption), toQString(text), QMessageBox::Ok, visibleWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    // A plain OK, without the style's tick picture on it.
-    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    MessageBox box(toQString(caption), toQString(text), visibleWindow());
     QTimer watch;
     if (messageWatcher_) {
         watch.setSingleShot(true);

@@ -102,7 +102,9 @@ void wireOther(forms::Form& form)
 struct ShownBox {
     QString caption, text;
     QMessageBox::Icon icon = QMessageBox::Question;
-    QList<QAbstractButton*> buttons;
+    // Noted while the box is open: its buttons go with it.
+    int buttonCount = 0;
+    bool buttonsWithoutIcons = false;
     QMessageBox::StandardButtons standardButtons;
     bool applicationModal = false;
     int ticksWhenShown = -1;
@@ -117,7 +119,9 @@ void closeMessageBoxLater(ShownBox& shown, int keepOpen, const forms::qt::QtHost
     QTimer::singleShot(10, [&shown, keepOpen, &host] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return closeMessageBoxLater(shown, keepOpen, host);
-        shown = {box->windowTitle(), box->text(), box->icon(), box->buttons(), box->standardButtons(),
+        const QList<QAbstractButton*> buttons = box->buttons();
+        bool withoutIcons = std::all_of(buttons.begin(), buttons.end(), [](auto* b) { return b->icon().isNull(); });
+        shown = {box->windowTitle(), box->text(), box->icon(), int(buttons.size()), withoutIcons, box->standardButtons(),
                  box->windowModality() == Qt::ApplicationModal, static_cast<int>(seen.ticks.size())};
         QTimer::singleShot(keepOpen, box, [box, &shown, &host] {
             shown.ticksWhenClosed = static_cast<int>(seen.ticks.size());
@@ -151,8 +155,8 @@ private slots:
         QCOMPARE(shown.caption, forms::qt::toQString(app::kMessageCaption));
         QCOMPARE(shown.text, QStringLiteral("Привет, мир"));
         QCOMPARE(shown.icon, QMessageBox::NoIcon);
-        QCOMPARE(shown.buttons.size(), 1);
-        QVERIFY(shown.buttons.front()->icon().isNull());
+        QCOMPARE(shown.buttonCount, 1);
+        QVERIFY(shown.buttonsWithoutIcons);
         QCOMPARE(shown.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QVERIFY(shown.applicationModal);
         QVERIFY(!test.program.modal());
