@@ -1,6 +1,6 @@
 // The README, the manual pages and the desktop's files tell the player numbers the game's tables
 // hold: what each kind of ammunition costs, what a turn of the robot gives, how often a shot
-// hits, how many mutants and animals there are, the version. Each is held here against its
+// hits, how many mutants and animals there are, the icon's sizes, the version. Each is held here against its
 // table, so that a changed rule cannot leave the words saying the old one.
 
 #include "app/version.h"
@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <filesystem>
@@ -133,6 +134,27 @@ TEST(WrittenNumbers, EveryTextCountsTheMutantsAndTheAnimalsAsTheTablesDo)
     }
     // The counts above would pass a text that no longer says them at all.
     EXPECT_NE(words(kReadme).find(std::to_string(mutants) + " mutants"), std::string::npos);
+}
+
+// The desktop's icon sizes, from the picture table's rows of the desktop's PNG icons.
+std::vector<int> desktopIconSizes()
+{
+    std::ifstream table(kRoot / "assets/pictures.csv");
+    const std::regex row("icon/[^,]+\\.png,desktop,(\\d+),.*");
+    std::vector<int> sizes;
+    std::smatch m;
+    for (std::string line; std::getline(table, line);)
+        if (std::regex_match(line, m, row)) sizes.push_back(std::stoi(m[1].str()));
+    return sizes;
+}
+
+TEST(WrittenNumbers, TheReadmeGivesTheIconsSizesAsThePictureTableDoes)
+{
+    std::vector<int> sizes = desktopIconSizes();
+    ASSERT_FALSE(sizes.empty()) << "assets/pictures.csv lists no icon for the desktop";
+    const std::string phrase = "at " + std::to_string(std::ranges::min(sizes)) + " to " +
+                               std::to_string(std::ranges::max(sizes)) + " pixels";
+    EXPECT_NE(words(kReadme).find(phrase), std::string::npos) << kReadme << " should say \"" << phrase << "\"";
 }
 
 TEST(WrittenNumbers, TheReadmeNamesThePackageOfThisVersion)
