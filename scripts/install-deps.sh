@@ -11,6 +11,8 @@ set -euo pipefail
 play_packages=(
   # building the program
   cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
+  # the X11 close requests, read from the X protocol (the bench's outside measure uses it too)
+  libxcb1-dev
   # fonts standing in for the faces the screens name, with Cyrillic letters
   fonts-comfortaa fonts-liberation2 fontconfig
 )
@@ -23,8 +25,6 @@ test_packages=(
   xvfb xauth xdotool x11-utils imagemagick python3-pil dbus-daemon
   # two monitors of different scales: Xorg on its dummy driver, the monitors declared with xrandr
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
-  # the bench's outside start-up measure (an X client of its own)
-  libxcb1-dev
   # a "Comic Sans MS" with Latin letters only, for the test of the faces the designs name
   fonts-comic-neue
   # the windows on a headless Wayland compositor, with Qt's Wayland platform (playing needs neither)

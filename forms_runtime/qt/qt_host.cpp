@@ -143,11 +143,21 @@ void QtHost::windowDestroyed(WId window)
         }
     // Any other window of the game: no process may outlive its windows, so it ends the
     // program as a close request does.
+    if (FormWindow* w = formWindowWithId(window)) systemClosed(w->form());
+}
+
+FormWindow* QtHost::formWindowWithId(WId window) const
+{
+    if (window == 0) return nullptr;
     for (const auto& [form, w] : windows_)
-        if (nativeId(*w) == window) {
-            systemClosed(w->form());
-            return;
-        }
+        if (nativeId(*w) == window) return w.get();
+    return nullptr;
+}
+
+void QtHost::closeRequested(WId window)
+{
+    // A request to close a message box is Qt's to answer (it closes the box, as OK does).
+    if (FormWindow* w = formWindowWithId(window)) systemClosed(w->form());
 }
 
 void QtHost::formCreated(Form& form)

@@ -4,6 +4,7 @@
 // of their own on the offscreen platform and reach its windows through the lookups below.
 
 #include "forms_runtime/host.h"
+#include "forms_runtime/qt/close_requests.h"
 #include "forms_runtime/qt/destroyed_windows.h"
 #include "forms_runtime/qt/timer_clock.h"
 
@@ -76,6 +77,9 @@ public:
     void systemClosed(Form& form);
     // The window system reports a window destroyed without asking (see DestroyedWindowWatch).
     void windowDestroyed(WId window);
+    // The window system asks a window to close, whether Qt passes that on or not (see
+    // CloseRequestWatch).
+    void closeRequested(WId window);
 
     // Host
     void formCreated(Form& form) override;
@@ -92,6 +96,8 @@ public:
 
 private:
     FormWindow* windowOf(const Form& form) const;
+    // The game window with this native id, or nullptr (a message box, a window gone, 0).
+    FormWindow* formWindowWithId(WId window) const;
     QWidget* visibleWindow() const;
     // No tick runs while a message box is open, the core's or the runtime's error report.
     bool clockHeld() const;
@@ -109,6 +115,7 @@ private:
     std::vector<QMessageBox*> openBoxes_;  // innermost last
     bool quitWhenEnded_ = false;
     DestroyedWindowWatch destroyedWatch_{[this](WId window) { windowDestroyed(window); }};
+    CloseRequestWatch closeWatch_{[this](WId window) { closeRequested(window); }};
 };
 
 }  // namespace forms::qt
