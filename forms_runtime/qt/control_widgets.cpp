@@ -4,9 +4,6 @@
 #include "forms_runtime/qt/fonts.h"
 #include "forms_runtime/qt/pictures.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,95 +21,20 @@ Qt::Alignment toQtAlignment(Alignment alignment)
     return Qt::AlignLeft;
 }
 
-// "animals/red-fox.jpg" reads as "red fox".
-QString pictureName(Picture picture)
-{
-    QString name = toQString(picture.resource);
-    name = name.mid(name.lastIndexOf(u'/') + 1);
-    if (qsizetype dot = name.lastIndexOf(u'.'); dot > 0) name.truncate(dot);
-    return name.replace(u'-', u' ');
-}
-
-QAccessible::Role accessibleRoleOf(ControlKind kind)
-{
-    switch (kind) {
-    case ControlKind::Label: return QAccessible::StaticText;
-    case ControlKind::CommandButton: return QAccessible::Button;
-    case ControlKind::Frame: return QAccessible::Grouping;
-    case ControlKind::Image:
-    case ControlKind::Line:
-    case ControlKind::Shape:
-    case ControlKind::Timer: break;
-    }
-    return QAccessible::Graphic;
-}
-
-// The name a screen reader reads for a control, as it shows now.
-QString accessibleNameOf(const Control& control);
-
-// The name is asked of the control each time, so a counter label is read as it stands now.
-class ControlAccessible : public QAccessibleWidget {
-public:
-    explicit ControlAccessible(ControlWidget* widget)
-        : QAccessibleWidget(widget, accessibleRoleOf(widget->control().kind())), control_(widget->control())
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? accessibleNameOf(control_) : QAccessibleWidget::text(t);
-    }
-
-private:
-    const Control& control_;
-};
-
-QAccessibleInterface* accessibleControl(const QString&, QObject* object)
-{
-    if (auto* widget = dynamic_cast<ControlWidget*>(object)) return new ControlAccessible(widget);
-    return nullptr;
-}
-
-void nameChanged(QWidget& widget)
-{
-    QAccessibleEvent event(&widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}
-
 void setUpWidget(QWidget& widget, const Control& control)
 {
     widget.setObjectName(QString::fromStdString(control.name()));
     widget.setFont(toQFont(control.design().font));
-}
-}  // namespace
-
-void installControlAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleControl);
-        return true;
-    }();
-    (void)installed;
-}
-
-namespace {
-QString accessibleNameOf(const Control& control)
-{
-    QString name;
-    if (control.kind() == ControlKind::Label || control.kind() == ControlKind::CommandButton ||
-        control.kind() == ControlKind::Frame)
-        name = QString::fromStdString(static_cast<const Captioned&>(control).caption());
-    else if (control.kind() == ControlKind::Image)
-        name = pictureName(static_cast<const Image&>(control).picture());
-    // An empty label or a picture control with no picture yet still has to be named.
-    return name.isEmpty() ? QString::fromStdString(control.name()) : name;
+    // The core moves the focus; Qt only has to be able to hold it on whatever the core may
+    // give it to (and a screen reader reads it as focusable). A click never moves it to a
+    // picture or a label, as it never did.
+    if (mayTakeFocus(control) && control.kind() != ControlKind::CommandButton) widget.setFocusPolicy(Qt::TabFocus);
 }
 }  // namespace
 
 LabelWidget::LabelWidget(const Label& label, QWidget* parent) : ControlWidget(label, parent), label_(label)
 {
     setUpWidget(*this, label);
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void LabelWidget::paintEvent(QPaintEvent*)
@@ -198,7 +120,7 @@ void ShapeWidget::paintEvent(QPaintEvent*)
 }
 
 FrameWidget::FrameWidget(const Frame& frame, QWidget* parent)
-    : QGroupBox(QString::fromStdString(frame.caption()), parent)
+    : QGroupBox(QString::fromStdString(frame.caption()), parent), ControlView(frame)
 {
     setUpWidget(*this, frame);
     setFocusPolicy(Qt::NoFocus);
@@ -234,21 +156,12 @@ void FrameWidget::mouseMoveEvent(QMouseEvent* event) { event->ignore(); }
 void FrameWidget::mouseReleaseEvent(QMouseEvent* event) { event->ignore(); }
 
 ButtonWidget::ButtonWidget(const CommandButton& button, QWidget* parent)
-    : QPushButton(QString::fromStdString(button.caption()), parent)
+    : QPushButton(QString::fromStdString(button.caption()), parent), ControlView(button)
 {
     setUpWidget(*this, button);
     setAutoDefault(false);
     setDefault(false);
     setFocusPolicy(Qt::StrongFocus);
-}
-
-void ButtonWidget::keyPressEvent(QKeyEvent* event)
-{
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
-        click();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
 }
 
 QWidget* createControlWidget(const Control& control, QWidget* parent)
@@ -285,22 +198,17 @@ void updateControlWidget(const Control& control, QWidget& widget, Property prope
             button->setText(caption);
         else if (auto* frame = dynamic_cast<QGroupBox*>(&widget))
             frame->setTitle(caption);
-        else {
+        else
             widget.update();
-            nameChanged(widget);
-        }
         break;
     }
-    case Property::Picture:
-        widget.update();
-        nameChanged(widget);
-        break;
+    case Property::Picture: widget.update(); break;
+    case Property::AccessibleName: accessibleNameChanged(widget); break;
     // Only pictures move, and a move keeps the size.
     case Property::Geometry: widget.move(widgetGeometry(control, &widget).topLeft()); break;
     // Whether a press starts a drag is the core's decision; nothing shows it.
     case Property::DragMode:
-    case Property::Enabled:
-    case Property::AccessibleName: break;
+    case Property::Enabled: break;
     }
 }
 

@@ -7,6 +7,7 @@
 // decides what a press, a drag or a drop means.
 
 #include "forms_runtime/control.h"
+#include "forms_runtime/qt/accessibility.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -14,15 +15,11 @@
 
 namespace forms::qt {
 
-// A widget that draws a control itself, rather than a Qt widget that has its own accessible
-// name and role; screen readers learn both from the control (installControlAccessibility).
-class ControlWidget : public QWidget {
+// A widget that draws a control itself; screen readers learn its role and name from the
+// control (accessibility.h).
+class ControlWidget : public QWidget, public ControlView {
 public:
-    ControlWidget(const Control& control, QWidget* parent) : QWidget(parent), control_(control) {}
-    const Control& control() const { return control_; }
-
-private:
-    const Control& control_;
+    ControlWidget(const Control& control, QWidget* parent) : QWidget(parent), ControlView(control) {}
 };
 
 class LabelWidget : public ControlWidget {
@@ -74,7 +71,7 @@ private:
 // A group box drawn the classic way: an etched line around the box with the caption on its
 // top edge, and the box filled in its own colour, since what it holds is placed from its
 // top-left corner.
-class FrameWidget : public QGroupBox {
+class FrameWidget : public QGroupBox, public ControlView {
 public:
     FrameWidget(const Frame& frame, QWidget* parent);
 
@@ -85,21 +82,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// A real push button: Space presses it as always, and so do Return and the keypad's Enter,
-// though no button is a default button.
-class ButtonWidget : public QPushButton {
+// A real push button, pressed by the mouse as always. Its keys are the core's: the form
+// window hands them over before the button sees them.
+class ButtonWidget : public QPushButton, public ControlView {
 public:
     ButtonWidget(const CommandButton& button, QWidget* parent);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
-
-// Tells screen readers what the control widgets above are: a picture, a line or a shape as a
-// graphic named by its picture (or its control's name), a label as static text named by its
-// caption as it reads now. Buttons and frames are Qt's own and named by their captions.
-// Safe to call more than once.
-void installControlAccessibility();
 
 // The widget for a control, made inside its parent (the form window or the frame's widget);
 // nullptr for a timer, which shows nothing. It is left for the caller to place and then to

@@ -3,12 +3,14 @@
 // pointer, held where the picture was grabbed. It lies above every control of its window and
 // lets the mouse through, so the window keeps receiving the drag's moves and its release.
 
+#include "forms_runtime/qt/accessibility.h"
+
 #include <QRect>
 #include <QWidget>
 
 namespace forms::qt {
 
-class DragOutline : public QWidget {
+class DragOutline : public QWidget, public DrawnMark {
 public:
     explicit DragOutline(QWidget* window);
 

@@ -1,5 +1,6 @@
 #include "forms_runtime/qt/form_window.h"
 
+#include "forms_runtime/program.h"
 #include "forms_runtime/qt/control_widgets.h"
 #include "forms_runtime/qt/conversions.h"
 #include "forms_runtime/qt/fonts.h"
@@ -7,8 +8,9 @@
 #include "forms_runtime/qt/qt_host.h"
 #include "forms_runtime/qt/window_place.h"
 
-#include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -17,9 +19,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
-#include <climits>
-#include <vector>
+#include <optional>
 
 namespace forms::qt {
 
@@ -33,13 +33,35 @@ Qt::WindowFlags windowFlagsFor(const FormDesign& design)
     return flags;
 }
 
-// A screen reader announces a screen as a window named by its caption; a plain top-level
-// widget would be read as a mere filler.
-QAccessibleInterface* accessibleWindow(const QString&, QObject* object)
+// The keys the core understands, as Qt reports them. Keys held with Ctrl, Alt or the logo
+// key belong to the desktop; Shift counts only with Tab.
+std::optional<Key> keyOf(const QKeyEvent& event)
 {
-    if (auto* window = dynamic_cast<FormWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
-    return nullptr;
+    Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    bool shift = modifiers == Qt::ShiftModifier;
+    if (modifiers != Qt::NoModifier && !shift) return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Tab: return shift ? Key::ShiftTab : Key::Tab;
+    case Qt::Key_Backtab: return Key::ShiftTab;
+    default: break;
+    }
+    if (shift) return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Down: return Key::Down;
+    case Qt::Key_Space: return Key::Space;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Key::Enter;
+    case Qt::Key_Escape: return Key::Escape;
+    default: return std::nullopt;
+    }
 }
+
+// Holding a key that presses, picks up or drops does it once; holding one that moves the
+// focus moves it on, as everywhere on the desktop.
+bool repeats(Key key) { return key != Key::Space && key != Key::Enter && key != Key::Escape; }
 
 // The application's icon would otherwise be inherited by every window.
 QIcon noIcon()
@@ -50,7 +72,8 @@ QIcon noIcon()
 }
 }  // namespace
 
-FormWindow::FormWindow(QtHost& host, Form& form) : QWidget(nullptr, windowFlagsFor(form.design())), host_(host), form_(form)
+FormWindow::FormWindow(QtHost& host, Form& form)
+    : QWidget(nullptr, windowFlagsFor(form.design())), FormView(form), host_(host), form_(form)
 {
     const FormDesign& d = form.design();
     setObjectName(toQString(d.name));
@@ -71,20 +94,21 @@ FormWindow::FormWindow(QtHost& host, Form& form) : QWidget(nullptr, windowFlagsF
 
     // Before the widgets exist, so that a screen reader asking about any of them is answered
     // with its control's role and name.
-    static const bool accessible = [] {
-        QAccessible::installFactory(accessibleWindow);
-        installControlAccessibility();
-        return true;
-    }();
-    (void)accessible;
+    installAccessibility();
     buildControls();
     // Moves with no button held reach the window too (the controls pass them up): they end a
-    // drag whose release the window never saw.
+    // drag whose release the window never saw. Keys reach the window before any control.
     setMouseTracking(true);
-    for (const auto& [control, widget] : widgets_) widget->setMouseTracking(true);
+    installEventFilter(this);
+    for (const auto& [control, widget] : widgets_) {
+        widget->setMouseTracking(true);
+        widget->installEventFilter(this);
+    }
+    // Without a control to hold it, the focus rests on the window, where keys still arrive.
+    setFocusPolicy(Qt::NoFocus);
     outline_ = new DragOutline(this);
+    ring_ = new FocusRing(this);
     stackControls();
-    chainTabOrder();
 }
 
 QWidget* FormWindow::widgetOf(const Control& control) const
@@ -125,17 +149,7 @@ void FormWindow::stackControls()
             if ((*it)->windowed() == windowed)
                 if (QWidget* w = widgetOf(**it)) w->raise();
     outline_->raise();
-}
-
-void FormWindow::chainTabOrder()
-{
-    std::vector<const Control*> buttons;
-    for (const auto& control : form_.controls())
-        if (control->kind() == ControlKind::CommandButton) buttons.push_back(control.get());
-    // A button without a place in the order comes after those with one.
-    auto place = [](const Control* c) { return c->design().tabIndex < 0 ? INT_MAX : c->design().tabIndex; };
-    std::stable_sort(buttons.begin(), buttons.end(), [&](auto* a, auto* b) { return place(a) < place(b); });
-    for (size_t i = 1; i < buttons.size(); ++i) setTabOrder(widgetOf(*buttons[i - 1]), widgetOf(*buttons[i]));
+    ring_->raise();
 }
 
 void FormWindow::placeAtDesignedPosition()
@@ -181,16 +195,6 @@ void FormWindow::screenChanged(QScreen* screen)
     });
 }
 
-void FormWindow::focusFirstButton()
-{
-    const Control* first = nullptr;
-    for (const auto& control : form_.controls()) {
-        if (control->kind() != ControlKind::CommandButton || !control->shown()) continue;
-        if (!first || control->design().tabIndex < first->design().tabIndex) first = control.get();
-    }
-    if (first) widgetOf(*first)->setFocus(Qt::TabFocusReason);
-}
-
 void FormWindow::followVisible()
 {
     if (!form_.visible()) {
@@ -205,10 +209,67 @@ void FormWindow::followVisible()
         followingScreens_ = true;
     }
     activateWindow();
-    // Every showing, not only the first: the button last pressed to leave the screen must
-    // not be the one Enter presses on coming back.
-    focusFirstButton();
+    // The core gave the form its first focus as it was shown, perhaps before the window was.
+    showFocus(form_.focus());
     shownBefore_ = true;
+}
+
+void FormWindow::showFocus(Control* focused)
+{
+    QWidget* target = focused ? widgetOf(*focused) : this;
+    if (!target) target = this;
+    if (focusWidget() != target || QApplication::focusWidget() != target) {
+        mirroringFocus_ = true;
+        // Not as a Tab: Qt's style would draw its own thin focus frame beside the ring.
+        target->setFocus(Qt::OtherFocusReason);
+        mirroringFocus_ = false;
+    }
+    updateFocusRing();
+}
+
+void FormWindow::updateFocusRing()
+{
+    const Control* marked = nullptr;
+    if (host_.keyboardUsed()) {
+        Control* target = form_.program().keyboardDropTarget();
+        marked = target && &target->form() == &form_ ? target : form_.focus();
+    }
+    QWidget* widget = marked && marked->shown() ? widgetOf(*marked) : nullptr;
+    ring_->mark(widget ? QRect(widget->mapTo(this, QPoint(0, 0)), widget->size()) : QRect());
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: return keyEvent(*static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+        if (watched != this && !mirroringFocus_)
+            if (auto* view = dynamic_cast<ControlView*>(watched))
+                focusIn(view->control(), static_cast<QFocusEvent*>(event)->reason());
+        break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Every key the core knows is the core's, pressed on whichever widget: a button must not
+// click on Space's release, nor an arrow move Qt's focus.
+bool FormWindow::keyEvent(QKeyEvent& event)
+{
+    std::optional<Key> key = keyOf(event);
+    if (!key) return false;
+    if (event.type() == QEvent::KeyPress && (!event.isAutoRepeat() || repeats(*key))) host_.key(form_, *key);
+    return true;
+}
+
+void FormWindow::focusIn(const Control& control, Qt::FocusReason reason)
+{
+    // Qt gave a widget the focus by itself (a click on a button, as it always has): the core
+    // is asked to follow, and refuses a control that takes no focus now. The window coming
+    // back into use only restores what the core held.
+    if (reason != Qt::ActiveWindowFocusReason) host_.focusControl(const_cast<Control&>(control));
+    if (form_.focus() != &control) showFocus(form_.focus());
 }
 
 void FormWindow::closeForEnd()

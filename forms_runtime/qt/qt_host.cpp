@@ -8,6 +8,7 @@
 #include "forms_runtime/qt/message_box.h"
 #include "forms_runtime/qt/pictures.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -69,6 +70,12 @@ QRect QtHost::dragOutline(std::string_view form) const
     return w->dragOutline().outline();
 }
 
+QRect QtHost::focusRing(std::string_view form) const
+{
+    auto* w = static_cast<FormWindow*>(window(form));
+    return w ? w->focusRing().marked() : QRect();
+}
+
 QWidget* QtHost::visibleWindow() const
 {
     for (const auto& [form, window] : windows_)
@@ -118,6 +125,27 @@ void QtHost::click(Control& button)
     if (!program_) return;
     catchUpClock();
     program_->click(button);
+}
+
+void QtHost::key(Form& form, Key key)
+{
+    if (!program_) return;
+    catchUpClock();
+    bool firstKey = !keyboardUsed_;
+    keyboardUsed_ = true;
+    program_->key(form, key);
+    // The first key marks the focus where it stands, even where the key did not move it.
+    if (firstKey) updateFocusRings();
+}
+
+void QtHost::focusControl(Control& control)
+{
+    if (program_) program_->focusControl(control);
+}
+
+void QtHost::updateFocusRings()
+{
+    for (const auto& [form, window] : windows_) window->updateFocusRing();
 }
 
 void QtHost::systemClosed(Form& form)
@@ -189,10 +217,14 @@ void QtHost::controlChanged(Control& control, Property property)
     FormWindow* w = windowOf(control.form());
     if (!w) return;  // a Load handler may change controls before the window exists
     if (QWidget* widget = w->widgetOf(control)) updateControlWidget(control, *widget, property);
+    // The ring follows the control it marks when it moves or goes out of sight.
+    if (property == Property::Geometry || property == Property::Visible) w->updateFocusRing();
 }
 
 void QtHost::showMessage(std::string_view caption, std::string_view text)
 {
+    // The news that led to the box is said before the box is read.
+    announcer_.flush();
     MessageBox box(toQString(caption), toQString(text), visibleWindow());
     QTimer watch;
     if (messageWatcher_) {
@@ -215,17 +247,38 @@ void QtHost::dragStarted(Image& source, Twips grabX, Twips grabY)
     Rect r = source.formRect();
     w->dragOutline().start(toPixelRect(r.left, r.top, r.width, r.height), QPoint(toPixels(grabX), toPixels(grabY)));
     dragWindow_ = w;
+    w->updateFocusRing();
 }
 
 void QtHost::dragMoved(Form& form, Twips x, Twips y)
 {
-    if (FormWindow* w = windowOf(form)) w->dragOutline().follow(QPoint(toPixels(x), toPixels(y)));
+    if (FormWindow* w = windowOf(form)) {
+        w->dragOutline().follow(QPoint(toPixels(x), toPixels(y)));
+        // A picture held by the keyboard moved on to another target: the ring goes with it.
+        w->updateFocusRing();
+    }
 }
 
 void QtHost::dragEnded()
 {
-    if (dragWindow_) dragWindow_->dragOutline().stop();
+    if (dragWindow_) {
+        dragWindow_->dragOutline().stop();
+        dragWindow_->updateFocusRing();
+    }
     dragWindow_ = nullptr;
+}
+
+void QtHost::focusChanged(Form& form, Control* focused)
+{
+    if (FormWindow* w = windowOf(form)) w->showFocus(focused);
+}
+
+void QtHost::announce(std::string_view text)
+{
+    // Said for the window the player is in: the active one, or else the one shown.
+    QWidget* where = QApplication::activeWindow();
+    if (!dynamic_cast<FormWindow*>(where)) where = visibleWindow();
+    announcer_.announce(where, toQString(text));
 }
 
 void QtHost::timersChanged()

@@ -4,6 +4,8 @@
 // of their own on the offscreen platform and reach its windows through the lookups below.
 
 #include "forms_runtime/host.h"
+#include "forms_runtime/keys.h"
+#include "forms_runtime/qt/announcer.h"
 #include "forms_runtime/qt/close_requests.h"
 #include "forms_runtime/qt/destroyed_windows.h"
 #include "forms_runtime/qt/timer_clock.h"
@@ -58,6 +60,8 @@ public:
     QImage grab(std::string_view form) const;
     // The drag outline's place in the form's client area, or an empty rectangle.
     QRect dragOutline(std::string_view form) const;
+    // The box the focus ring marks in the form's client area, or an empty rectangle.
+    QRect focusRing(std::string_view form) const;
     // The screen of the program's first window (the primary one until that exists): the
     // screen every other window opens on.
     QScreen* homeScreen() const;
@@ -71,6 +75,13 @@ public:
     void hover(Form& form, QPointF at);
     void release(Form& form, QPointF at);
     void click(Control& button);
+    // A key the core knows, pressed on the window of `form`.
+    void key(Form& form, Key key);
+    // The window system gave the focus to a control's widget (a click on a button).
+    void focusControl(Control& control);
+    // Whether the player has pressed a key the core knows since the program started: from
+    // then on the focus is marked.
+    bool keyboardUsed() const { return keyboardUsed_; }
     // The window of `form` stopped being the active one: the mouse may have gone with it.
     void grabLost(Form& form);
     // The system asked to close a window.
@@ -89,6 +100,8 @@ public:
     void dragStarted(Image& source, Twips grabX, Twips grabY) override;
     void dragMoved(Form& form, Twips x, Twips y) override;
     void dragEnded() override;
+    void focusChanged(Form& form, Control* focused) override;
+    void announce(std::string_view text) override;
     void timersChanged() override;
     void programEnded() override;
     std::uint32_t clockSeed() override;
@@ -99,6 +112,7 @@ private:
     // The game window with this native id, or nullptr (a message box, a window gone, 0).
     FormWindow* formWindowWithId(WId window) const;
     QWidget* visibleWindow() const;
+    void updateFocusRings();
     // No tick runs while a message box is open, the core's or the runtime's error report.
     bool clockHeld() const;
     // Brings the core's clock up to now before input, so that a timer enabled by the input
@@ -114,6 +128,8 @@ private:
     std::function<void(QMessageBox&)> messageWatcher_;
     std::vector<QMessageBox*> openBoxes_;  // innermost last
     bool quitWhenEnded_ = false;
+    bool keyboardUsed_ = false;
+    Announcer announcer_;
     DestroyedWindowWatch destroyedWatch_{[this](WId window) { windowDestroyed(window); }};
     CloseRequestWatch closeWatch_{[this](WId window) { closeRequested(window); }};
 };
