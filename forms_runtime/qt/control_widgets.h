@@ -72,6 +72,9 @@ private:
 // top edge, and the box filled in its own colour, since what it holds is placed from its
 // top-left corner.
 class FrameWidget : public QGroupBox, public ControlView {
+    // A class of its own for Qt's accessibility factories, which would otherwise take it for a
+    // plain group box and name it themselves.
+    Q_OBJECT
 public:
     FrameWidget(const Frame& frame, QWidget* parent);
 
@@ -85,6 +88,8 @@ protected:
 // A real push button, pressed by the mouse as always. Its keys are the core's: the form
 // window hands them over before the button sees them.
 class ButtonWidget : public QPushButton, public ControlView {
+    // As for frames: the core names it, not Qt's push-button factory.
+    Q_OBJECT
 public:
     ButtonWidget(const CommandButton& button, QWidget* parent);
 };

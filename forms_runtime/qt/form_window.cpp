@@ -265,11 +265,17 @@ bool FormWindow::keyEvent(QKeyEvent& event)
 
 void FormWindow::focusIn(const Control& control, Qt::FocusReason reason)
 {
-    // Qt gave a widget the focus by itself (a click on a button, as it always has): the core
-    // is asked to follow, and refuses a control that takes no focus now. The window coming
-    // back into use only restores what the core held.
+    // Qt gave a widget the focus by itself. A click on a button does, as it always has: the
+    // core is asked to follow, and refuses a control that takes no focus now. The window
+    // coming back into use may land on any widget of Qt's own chain: that is not the
+    // player's choice, and the core's focus stays.
     if (reason != Qt::ActiveWindowFocusReason) host_.focusControl(const_cast<Control&>(control));
-    if (form_.focus() != &control) showFocus(form_.focus());
+    if (form_.focus() == &control) return;
+    // Not from inside Qt's own focus change, and never under a held button: taking the focus
+    // from a button being pressed would let it up without its click.
+    QTimer::singleShot(0, this, [this] {
+        if (QApplication::mouseButtons() == Qt::NoButton) showFocus(form_.focus());
+    });
 }
 
 void FormWindow::closeForEnd()

@@ -11,6 +11,7 @@
 #include "forms_runtime/qt/qt_host.h"
 
 #include <QAccessible>
+#include <QRegularExpression>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -25,25 +26,21 @@ namespace {
 
 using forms::ControlKind;
 
-struct ExpectedRole {
-    ControlKind kind;
-    QAccessible::Role role;
-};
+// A name a designer gave, not one a player could understand.
+const QRegularExpression kDesignerName(QStringLiteral("^(Image|Label|Line|Shape|Command|Frame|Timer)[0-9]+"));
 
-constexpr ExpectedRole kRoles[] = {
-    {ControlKind::CommandButton, QAccessible::Button},
-    {ControlKind::Label, QAccessible::StaticText},
-    {ControlKind::Frame, QAccessible::Grouping},
-    {ControlKind::Image, QAccessible::Graphic},
-    {ControlKind::Line, QAccessible::Graphic},
-    {ControlKind::Shape, QAccessible::Graphic},
-};
-
-QAccessible::Role expectedRole(ControlKind kind)
+// What a screen reader should take each control for: a picture the player drags, or a label
+// that can be clicked, is pressed like a button (Space or Enter does something to it); any
+// other picture is a graphic.
+QAccessible::Role expectedRole(const forms::Control& control)
 {
-    for (const ExpectedRole& row : kRoles)
-        if (row.kind == kind) return row.role;
-    qFatal("no role expected for %s", std::string(forms::kindName(kind)).c_str());
+    switch (control.kind()) {
+    case ControlKind::CommandButton: return QAccessible::Button;
+    case ControlKind::Frame: return QAccessible::Grouping;
+    case ControlKind::Label: return control.clickHandler() ? QAccessible::Button : QAccessible::StaticText;
+    case ControlKind::Image: return control.design().dragMode == 1 ? QAccessible::Button : QAccessible::Graphic;
+    default: return QAccessible::Graphic;
+    }
 }
 
 // The real game in the Qt host, its screens opened by its own buttons.
@@ -112,99 +109,127 @@ class AccessibilityTest : public QObject {
 private slots:
     void initTestCase() { forms::qt::setUpApplication(*qApp, app::kDesktopApplication); }
 
-    void everyControlHasARoleAndANameAndIsReachable()
+    // Each control is read by the name and role the core gives it; decoration (an empty name)
+    // is not in the tree at all, and everything else is reachable from its window.
+    void everyControlIsReadAsTheCoreNamesIt()
     {
         Game game;
         game.openEveryScreen();
-        std::set<ControlKind> kindsSeen;
+        std::set<ControlKind> spokenKinds, passedOverKinds;
         for (const char* formName : {"Form1", "Form2", "Form3"}) {
             forms::Form& form = game.form(formName);
             QAccessibleInterface* window = QAccessible::queryAccessibleInterface(game.host.window(formName));
             QVERIFY(window);
             QCOMPARE(window->role(), QAccessible::Window);
-            QCOMPARE(window->text(QAccessible::Name), QString::fromUtf8(form.design().caption));
+            QVERIFY(!form.accessibleName().empty());
+            QCOMPARE(window->text(QAccessible::Name), forms::qt::toQString(form.accessibleName()));
             for (const auto& control : form.controls()) {
                 if (control->kind() == ControlKind::Timer) continue;
                 const std::string where = std::string(formName) + "." + control->name();
                 QAccessibleInterface* iface = game.accessible(formName, control->name());
                 QVERIFY2(iface, where.c_str());
-                QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), where.c_str());
-                QVERIFY2(iface->role() == expectedRole(control->kind()),
-                         (where + ": role " + std::to_string(iface->role())).c_str());
-                // A screen reader walks down from the window: through the frame, for its controls.
                 QAccessibleInterface* parent = control->container()
                                                    ? game.accessible(formName, control->container()->name())
                                                    : window;
-                QVERIFY2(parent && parent->indexOfChild(iface) >= 0, (where + " is not a child of its parent").c_str());
-                QVERIFY2(iface->parent() && iface->parent()->object() == parent->object(), where.c_str());
-                kindsSeen.insert(control->kind());
+                const QString name = iface->text(QAccessible::Name);
+                QCOMPARE(name, forms::qt::toQString(control->accessibleName()));
+                if (name.isEmpty()) {
+                    QVERIFY2(parent->indexOfChild(iface) < 0, (where + " is decoration in the tree").c_str());
+                    passedOverKinds.insert(control->kind());
+                    continue;
+                }
+                QVERIFY2(!kDesignerName.match(name).hasMatch(), (where + " is read as " + name.toStdString()).c_str());
+                QVERIFY2(iface->role() == expectedRole(*control),
+                         (where + ": role " + std::to_string(iface->role())).c_str());
+                // A screen reader walks down from the window: through the frame, for its controls.
+                QVERIFY2(parent->indexOfChild(iface) >= 0, (where + " is not a child of its parent").c_str());
+                QCOMPARE(parent->child(parent->indexOfChild(iface))->object(), iface->object());
+                spokenKinds.insert(control->kind());
             }
+            // Nothing else in the window is a bare filler: the drawn marks are left out too.
+            for (int i = 0; i < window->childCount(); ++i)
+                QVERIFY2(!window->child(i)->text(QAccessible::Name).isEmpty(),
+                         (std::string(formName) + ": a child with no name").c_str());
         }
-        QCOMPARE(kindsSeen.size(), std::size(kRoles));
+        // The game has both: buttons, labels, frames and pictures said, lines and a shape passed over.
+        for (ControlKind kind : {ControlKind::CommandButton, ControlKind::Label, ControlKind::Frame, ControlKind::Image})
+            QVERIFY(spokenKinds.count(kind));
+        for (ControlKind kind : {ControlKind::Line, ControlKind::Shape}) QVERIFY(passedOverKinds.count(kind));
     }
 
-    void namesReadWhatTheControlsShow_data()
+    void namesTheGameGives_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("button") << "Form1" << "Command1" << "Создание МУТАНТА";
-        QTest::newRow("label") << "Form1" << "Label4" << "ВЕРСИЯ 1.1";
-        QTest::newRow("frame") << "Form3" << "Frame1" << "Боеприпасы";
-        QTest::newRow("label in a frame") << "Form3" << "Label6" << "Камень: Урон 40, Очки 6";
-        QTest::newRow("picture") << "Form2" << "Image1" << "turtle";
-        QTest::newRow("picture of two words") << "Form3" << "Image7" << "catapult empty";
-        QTest::newRow("picture control without a picture") << "Form2" << "Image7" << "Image7";
-        QTest::newRow("label with no text") << "Form3" << "Label14" << "Label14";
-        QTest::newRow("empty label in a frame") << "Form2" << "Label9" << "Label9";
-        QTest::newRow("line") << "Form3" << "Line1" << "Line1";
-        QTest::newRow("shape") << "Form2" << "Shape1" << "Shape1";
+        QTest::addColumn<int>("role");
+        QTest::newRow("button") << "Form1" << "Command1" << "Создание МУТАНТА" << int(QAccessible::Button);
+        QTest::newRow("label") << "Form1" << "Label4" << "ВЕРСИЯ 1.1" << int(QAccessible::StaticText);
+        QTest::newRow("frame") << "Form3" << "Frame1" << "Боеприпасы" << int(QAccessible::Grouping);
+        QTest::newRow("animal by its caption") << "Form2" << "Image1" << "Черепаха" << int(QAccessible::Button);
+        QTest::newRow("barrel") << "Form2" << "Image6" << "Бочка TOXIC" << int(QAccessible::Graphic);
+        QTest::newRow("the lab's exit, a label") << "Form2" << "Label7" << "Выход" << int(QAccessible::Button);
+        QTest::newRow("ammunition by kind and count")
+            << "Form3" << forms::qt::toQString(battle::kStone.icon) << "Камень, 20" << int(QAccessible::Button);
+        QTest::newRow("empty catapult") << "Form3" << forms::qt::toQString(battle::roles::kEmptyCatapult)
+                                        << "Катапульта пуста" << int(QAccessible::Graphic);
+        QTest::newRow("counter") << "Form3" << "Label13" << "Очки хода: 10" << int(QAccessible::StaticText);
+        QTest::newRow("player's life") << "Form3" << "Label2" << "Твоя жизнь: 500" << int(QAccessible::StaticText);
     }
 
-    void namesReadWhatTheControlsShow()
+    void namesTheGameGives()
     {
         QFETCH(QString, form);
         QFETCH(QString, control);
         QFETCH(QString, name);
+        QFETCH(int, role);
         Game game;
         game.openEveryScreen();
         QCOMPARE(game.nameOf(form.toStdString(), control.toStdString()), name);
+        QCOMPARE(int(game.accessible(form.toStdString(), control.toStdString())->role()), role);
     }
 
+    // The names follow the play. (That each change is told to the screen reader is seen on the
+    // accessibility bus, in the session test: this platform has no bridge to send events to.)
     void countersAreReadAsTheyStandNow()
     {
         using namespace battle;
         Game game;
         game.click(app::kFirstScreen, app::menu::kBattleButton);
+        forms::Form& form = game.form(roles::kForm);
         const std::string_view counters[] = {kStone.count, roles::kMovePoints, kAmmunition[1].count};
-        auto caption = [&](std::string_view label) {
-            return forms::qt::toQString(game.form(roles::kForm).label(label).caption());
-        };
         std::vector<QString> before;
-        for (std::string_view label : counters) {
-            QCOMPARE(game.nameOf(roles::kForm, label), caption(label));
-            before.push_back(caption(label));
-        }
+        for (std::string_view label : counters) before.push_back(game.nameOf(roles::kForm, label));
 
         game.drag(roles::kForm, kStone.icon, roles::kEmptyCatapult);
 
-        // The stone's count and the move points have changed, the tomatoes' count has not; the
-        // names follow the captions as they stand now.
-        for (std::string_view label : counters) QCOMPARE(game.nameOf(roles::kForm, label), caption(label));
-        QVERIFY(caption(kStone.count) != before[0]);
-        QVERIFY(caption(roles::kMovePoints) != before[1]);
-        QCOMPARE(caption(kAmmunition[1].count), before[2]);
+        // The stone's count and the move points have changed, the tomatoes' count has not.
+        for (std::string_view label : counters)
+            QCOMPARE(game.nameOf(roles::kForm, label), forms::qt::toQString(form.control(label).accessibleName()));
+        QVERIFY(game.nameOf(roles::kForm, kStone.count) != before[0]);
+        QVERIFY(game.nameOf(roles::kForm, roles::kMovePoints) != before[1]);
+        QCOMPARE(game.nameOf(roles::kForm, kAmmunition[1].count), before[2]);
     }
 
+    // The mutant's name label is empty, so passed over, until a mutant is made: then it enters
+    // the tree, and the result view is named by the mutant.
     void theResultViewIsNamedByTheMutantShown()
     {
         Game game;
         game.click("Form1", "Command1");
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(game.host.window("Form2"));
+        QAccessibleInterface* nameLabel = game.accessible("Form2", "Label9");
+        QCOMPARE(nameLabel->text(QAccessible::Name), QString());
+        QVERIFY(window->indexOfChild(nameLabel) < 0 &&
+                game.accessible("Form2", "Frame1")->indexOfChild(nameLabel) < 0);
+
         game.drag("Form2", "Image1", "Image6");
         game.click("Form2", "Command2");
 
-        QCOMPARE(game.nameOf("Form2", "Image7"), QStringLiteral("ninja turtle"));
-        QCOMPARE(game.nameOf("Form2", "Label9"), QStringLiteral("Черепашка-ниндзя"));
+        QCOMPARE(game.nameOf("Form2", "Image7"), QStringLiteral("Черепашка-ниндзя"));
+        QCOMPARE(nameLabel->text(QAccessible::Name), QStringLiteral("Черепашка-ниндзя"));
+        QAccessibleInterface* frame = nameLabel->parent();
+        QVERIFY(frame && frame->indexOfChild(nameLabel) >= 0);
     }
 };
 
