@@ -6,6 +6,8 @@
 //   wait MS                     let the clock run (timers tick) for MS milliseconds
 //   draw R                      the game's next random number is R (0 <= R < 1), not a random one
 //   until Form.Control shown|hidden  let the clock run until the control is so (at most 10 s)
+//   key Form NAME               a key on the form's window, named as scenarios name them
+//                               (Tab, Shift+Tab, Left, Right, Up, Down, Space, Enter, Escape)
 // Message boxes are closed as soon as they open; their texts are printed.
 
 #include "app/desktop.h"
@@ -114,6 +116,13 @@ void play(QtHost& host, forms::Program& program, const std::vector<std::string>&
                                       "draw takes a number at least 0 and below 1");
             program.randomSource().queue(static_cast<float>(r));
             i += 1;
+        } else if (step == "key") {
+            forms::Form* form = program.findForm(argument(1));
+            if (!form || !form->visible()) throw Failure{"no form " + argument(1) + " on the screen"};
+            std::optional<forms::Key> key = forms::keyNamed(argument(2));
+            if (!key) throw Failure{"no key named " + argument(2), 2};
+            host.key(*form, *key);
+            i += 2;
         } else if (step == "until") {
             const std::string& state = argument(2);
             if (state != "shown" && state != "hidden") throw Failure{"until ends in shown or hidden, not " + state, 2};
@@ -131,7 +140,7 @@ void play(QtHost& host, forms::Program& program, const std::vector<std::string>&
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: zorgaly-screenshot OUT.png FORM [click F.C | drag F.S F.T | wait MS | draw R | until F.C shown|hidden]...\n");
+        std::fprintf(stderr, "usage: zorgaly-screenshot OUT.png FORM [click F.C | drag F.S F.T | key F KEY | wait MS | draw R | until F.C shown|hidden]...\n");
         return 2;
     }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
