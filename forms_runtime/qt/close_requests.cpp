@@ -1,43 +1,19 @@
 #include "forms_runtime/qt/close_requests.h"
 
+#include "forms_runtime/qt/x11.h"
+
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #ifdef ZORGALY_HAS_XCB
 #include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
 #endif
 
 namespace forms::qt {
 
-#ifdef ZORGALY_HAS_XCB
-namespace {
-std::uint32_t atomNamed(xcb_connection_t* connection, const char* name)
+CloseRequestWatch::CloseRequestWatch(std::function<void(WId)> requested)
+    : requested_(std::move(requested)), protocols_(x11Atom("WM_PROTOCOLS")), deleteWindow_(x11Atom("WM_DELETE_WINDOW"))
 {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    std::uint32_t atom = reply ? reply->atom : 0;
-    std::free(reply);
-    return atom;
-}
-}  // namespace
-#endif
-
-CloseRequestWatch::CloseRequestWatch(std::function<void(WId)> requested) : requested_(std::move(requested))
-{
-    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (!app) return;
-#ifdef ZORGALY_HAS_XCB
-    // The offscreen platform answers as X11 too, but with no connection to a display.
-    auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
-    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) {
-        protocols_ = atomNamed(connection, "WM_PROTOCOLS");
-        deleteWindow_ = atomNamed(connection, "WM_DELETE_WINDOW");
-    }
-#endif
-    if (protocols_ && deleteWindow_) app->installNativeEventFilter(this);
+    if (protocols_ && deleteWindow_) QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 CloseRequestWatch::~CloseRequestWatch()

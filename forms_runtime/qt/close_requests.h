@@ -25,7 +25,7 @@ public:
 
 private:
     std::function<void(WId)> requested_;
-    // The X atoms of the request; 0 where the program does not run on X11.
+    // The X atoms of the request; 0 off X11.
     std::uint32_t protocols_ = 0;
     std::uint32_t deleteWindow_ = 0;
 };

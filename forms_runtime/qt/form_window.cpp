@@ -7,6 +7,7 @@
 #include "forms_runtime/qt/pictures.h"
 #include "forms_runtime/qt/qt_host.h"
 #include "forms_runtime/qt/window_place.h"
+#include "forms_runtime/qt/x11.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,8 +28,11 @@ namespace {
 Qt::WindowFlags windowFlagsFor(const FormDesign& design)
 {
     // A tool window has no taskbar button but is still an ordinary top-level window that
-    // takes the focus.
-    Qt::WindowFlags flags = design.showInTaskbar ? Qt::Window : Qt::Tool;
+    // takes the focus. On X11 it would be a utility window standing by the program, which
+    // window managers keep off the pager and the window switcher too: minimised, it could not be
+    // brought back (xfwm4). There the window is an ordinary one, and the window manager is
+    // asked for no taskbar button alone (keepOffTaskbar).
+    Qt::WindowFlags flags = design.showInTaskbar || onX11() ? Qt::Window : Qt::Tool;
     if (!design.bordered) flags |= Qt::FramelessWindowHint;
     return flags;
 }
@@ -202,6 +206,7 @@ void FormWindow::followVisible()
         return;
     }
     if (!shownBefore_) placeAtDesignedPosition();
+    if (!form_.design().showInTaskbar) keepOffTaskbar(*this);
     show();
     // The native window exists from the first showing on.
     if (!followingScreens_ && windowHandle()) {
