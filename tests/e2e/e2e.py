@@ -250,23 +250,45 @@ class Story:
         self.battle(menu)
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def play(story):
+    """Plays the story; a window that never came or a game that crashed is one failure more.
+    Whether it ran to its end."""
+    try:
+        story.run()
+        return True
+    except Exception as error:
+        traceback.print_exc()
+        story.check(False, f"the story broke off: {error}")
+        return False
+
+
+def story_arguments(doc, add_arguments=None):
+    """What every real-window story starts with: its command line (--game, --assets, --artifacts
+    and what add_arguments adds), the artefacts' folder made, and a test runner's SIGTERM taken
+    as an exit, so that the X server and the game go down with the story. None where the
+    machine lacks the X tools: the story is skipped."""
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
     parser.add_argument("--game", required=True)
     parser.add_argument("--assets", required=True)
     parser.add_argument("--artifacts", required=True)
+    if add_arguments:
+        add_arguments(parser)
     args = parser.parse_args()
     if missing:
         print(f"skipped: missing {', '.join(missing)}")
-        return SKIPPED
-
+        return None
     os.makedirs(args.artifacts, exist_ok=True)
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    return args
+
+
+def main():
+    args = story_arguments(__doc__)
+    if not args:
+        return SKIPPED
     for old in os.listdir(args.artifacts):
         if old.endswith((".png", ".log")):
             os.remove(os.path.join(args.artifacts, old))
-
-    # A test runner's SIGTERM must still take the X server and the game down with it.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     began = time.monotonic()
     server = game = story = None
     try:

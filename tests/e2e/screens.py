@@ -9,16 +9,13 @@ one failed, and 77 (skipped) when the machine lacks Xorg's dummy driver or the X
     screens.py --game build/app/zorgaly --assets assets --artifacts DIR
 """
 
-import argparse
 import os
-import signal
 import sys
 import time
-import traceback
 
 from e2e import (BATTLE, BATTLE_CATAPULT, BATTLE_EXIT, BATTLE_GROUND_TOP, FORM1, FORM2, FORM3, LAB,
                  LAB_MAIN_MENU, LAB_TURTLE, MAIN_MENU, MENU_BATTLE, MENU_LAB, SAME_NATURAL, SKIPPED, Story,
-                 missing)
+                 missing, play, story_arguments)
 
 try:
     from PIL import Image
@@ -97,12 +94,10 @@ class Screens(Story):
         lab_window = self.desktop.wait_for_window(pid, LAB, alive=alive)
         lab = self.sized(lab_window, "lab", FORM2, RIGHT, "opened on RIGHT")
         self.turtle(lab, 2)
-        lab = self.moved(lab_window, "lab", FORM2, LEFT)
-        self.turtle(lab, 1)
-        self.save("screens-2-lab-scale-1.png", lab)
-        lab = self.moved(lab_window, "lab", FORM2, RIGHT)
-        self.turtle(lab, 2)
-        self.save("screens-3-lab-scale-2.png", lab)
+        for monitor in (LEFT, RIGHT):
+            lab = self.moved(lab_window, "lab", FORM2, monitor)
+            self.turtle(lab, SCALES[monitor])
+            self.save(f"screens-2-lab-scale-{SCALES[monitor]}.png", lab)
         self.click(lab, LAB_MAIN_MENU.scaled(2))
 
         self.desktop.wait_for_window(pid, MAIN_MENU, alive=alive)
@@ -111,11 +106,10 @@ class Screens(Story):
         battle_window = self.desktop.wait_for_window(pid, BATTLE, alive=alive)
         battle = self.sized(battle_window, "battle", FORM3, LEFT, "opened on LEFT")
         self.catapult(battle, 1)
-        battle = self.moved(battle_window, "battle", FORM3, RIGHT)
-        self.catapult(battle, 2)
-        self.save("screens-4-battle-scale-2.png", battle)
-        battle = self.moved(battle_window, "battle", FORM3, LEFT)
-        self.catapult(battle, 1)
+        for monitor in (RIGHT, LEFT):
+            battle = self.moved(battle_window, "battle", FORM3, monitor)
+            self.catapult(battle, SCALES[monitor])
+            self.save(f"screens-3-battle-scale-{SCALES[monitor]}.png", battle)
         self.click(battle, BATTLE_EXIT)
         try:
             status = self.game.wait_exit(timeout=5)
@@ -125,36 +119,23 @@ class Screens(Story):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--game", required=True)
-    parser.add_argument("--assets", required=True)
-    parser.add_argument("--artifacts", required=True)
-    args = parser.parse_args()
-    if missing:
-        print(f"skipped: missing {', '.join(missing)}")
+    args = story_arguments(__doc__)
+    if not args:
         return SKIPPED
-    os.makedirs(args.artifacts, exist_ok=True)
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     began = time.monotonic()
     try:
         server = TwoMonitorServer(MONITORS, log_path=os.path.join(args.artifacts, "screens-xorg.log"))
     except SkipSession as why:
         print(f"skipped: {why}")
         return SKIPPED
-    game = story = None
+    game = None
     try:
         print(f"     X display {server.display}, monitors {server.monitors}, scales {SCALES}")
         game = Game(args.game, server.display, log_path=os.path.join(args.artifacts, "screens-game.log"),
                     scales=SCALES)
         story = Screens(Desktop(server.display), game, args.assets, args.artifacts)
-        story.run()
-    except Exception as error:  # a window that never came, a game that crashed
-        traceback.print_exc()
-        if not story:
-            print(f"FAIL could not start: {error}")
-            return 1
-        story.check(False, f"the story broke off: {error}")
-        story.save("screens-failure.png")
+        if not play(story):
+            story.save("screens-failure.png")
     finally:
         if game:
             game.stop()

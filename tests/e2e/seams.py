@@ -8,15 +8,13 @@ failed, and 77 (skipped) when the machine lacks the X tools.
     seams.py --game build/app/zorgaly --assets assets --artifacts DIR
 """
 
-import argparse
 import os
-import signal
 import sys
 import time
 import traceback
 
 from e2e import (BATTLE, BATTLE_CATAPULT, BATTLE_EXIT, BATTLE_GROUND_TOP, BATTLE_HELP, BATTLE_STONE, FORM3,
-                 LAB, MAIN_MENU, MENU_BATTLE, MESSAGE_BOX, SAME_NATURAL, SKIPPED, Story, missing)
+                 LAB, MAIN_MENU, MENU_BATTLE, MESSAGE_BOX, SAME_NATURAL, SKIPPED, Story, missing, story_arguments)
 
 try:
     from pixels import on_colour, rmse
@@ -145,17 +143,10 @@ class Seams(Story):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--game", required=True)
-    parser.add_argument("--assets", required=True)
-    parser.add_argument("--artifacts", required=True)
-    parser.add_argument("cases", nargs="*", help="cases to play (default: all)")
-    args = parser.parse_args()
-    if missing:
-        print(f"skipped: missing {', '.join(missing)}")
+    args = story_arguments(__doc__, lambda parser: parser.add_argument("cases", nargs="*",
+                                                                       help="cases to play (default: all)"))
+    if not args:
         return SKIPPED
-    os.makedirs(args.artifacts, exist_ok=True)
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     began = time.monotonic()
     failures = []
     server = XServer(log_path=os.path.join(args.artifacts, "seams-xvfb.log"))

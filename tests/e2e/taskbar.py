@@ -9,16 +9,13 @@ failed, and 77 (skipped) when the machine lacks xfwm4 or the X tools.
     taskbar.py --game build/app/zorgaly --assets assets --artifacts DIR
 """
 
-import argparse
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import time
-import traceback
 
-from e2e import BATTLE, LAB, LAB_MAIN_MENU, MAIN_MENU, SKIPPED, Story, missing
+from e2e import BATTLE, LAB, LAB_MAIN_MENU, MAIN_MENU, SKIPPED, Story, missing, play, story_arguments
 
 try:
     from xsession import Desktop, Game, Timeout, XServer, wait_until
@@ -101,19 +98,12 @@ def window_manager_running(desktop):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--game", required=True)
-    parser.add_argument("--assets", required=True)
-    parser.add_argument("--artifacts", required=True)
-    args = parser.parse_args()
-    if missing:
-        print(f"skipped: missing {', '.join(missing)}")
+    args = story_arguments(__doc__)
+    if not args:
         return SKIPPED
-    os.makedirs(args.artifacts, exist_ok=True)
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     began = time.monotonic()
     server = XServer(log_path=os.path.join(args.artifacts, "taskbar-xvfb.log"))
-    manager = game = story = None
+    manager = game = None
     try:
         desktop = Desktop(server.display)
         with open(os.path.join(args.artifacts, "taskbar-xfwm4.log"), "wb") as log:
@@ -122,13 +112,7 @@ def main():
         wait_until(lambda: window_manager_running(desktop), 10, "xfwm4 to manage the display")
         game = Game(args.game, server.display, log_path=os.path.join(args.artifacts, "taskbar-game.log"))
         story = UnderXfwm4(desktop, game, args.assets, args.artifacts)
-        story.run()
-    except Exception as error:  # a window that never came, a game that crashed
-        traceback.print_exc()
-        if not story:
-            print(f"FAIL could not start: {error}")
-            return 1
-        story.check(False, f"the story broke off: {error}")
+        play(story)
     finally:
         if game:
             game.stop()
