@@ -29,6 +29,9 @@ test_packages=(
   xfwm4
   # a "Comic Sans MS" with Latin letters only, for the test of the faces the designs name
   fonts-comic-neue
+  # the game read as a screen reader reads it: a window manager, the accessibility bus and
+  # pyatspi, and Orca itself (its speech goes only to its own log)
+  openbox at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-bin orca
   # the windows on a headless Wayland compositor, with Qt's Wayland platform (playing needs neither)
   weston qt6-wayland
   # checking what the desktop reads from an install

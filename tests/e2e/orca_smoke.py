@@ -1,0 +1,170 @@
+#!/usr/bin/python3
+"""Orca itself, the screen reader a blind player uses on Debian, reading the game: one mutant
+made in the lab and one stone loaded and fired in the battle, by keys alone, and what Orca
+spoke for them read from its own log of speech (nothing reaches a sound card). The exit status
+is 0 when Orca spoke the news, 1 when not, 77 (skipped) when the machine lacks Orca.
+
+    orca_smoke.py --game build/app/zorgaly --artifacts DIR
+"""
+
+import argparse
+import os
+import re
+import shutil
+import signal
+import sys
+import tempfile
+import threading
+import time
+import traceback
+import tty
+
+SKIPPED = 77
+
+try:
+    from a11y_session import Session, missing_tools, wait_until
+    from keys_play import BATTLE, KeyPlayer, MAIN_MENU, play_lab
+except ImportError as error:
+    print(f"skipped: missing {error}")
+    sys.exit(SKIPPED)
+
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\{.*\})?$")
+
+
+class Report:
+    def __init__(self):
+        self.failures = []
+
+    def check(self, passed, what):
+        if not passed or "named" not in what and "name" not in what:
+            print(f"{'ok  ' if passed else 'FAIL'} {what}", flush=True)
+        if not passed:
+            self.failures.append(what)
+        return passed
+
+    def tree(self, screen, names):
+        pass
+
+
+class OrcaLog:
+    """Orca's debug log, read as Orca writes it. Orca keeps a log file's lines in its buffer
+    until thousands have gathered, but writes a terminal's line by line: so the log goes to a
+    pseudo-terminal, which this drains into the artefacts file and into memory."""
+
+    def __init__(self, path):
+        self.master, self.slave = os.openpty()
+        tty.setraw(self.slave)
+        self.device = os.ttyname(self.slave)
+        self.lines = []
+        self._file = open(path, "wb")
+        self._partial = b""
+        self._reader = threading.Thread(target=self._drain, daemon=True)
+        self._reader.start()
+
+    def _drain(self):
+        while True:
+            try:
+                chunk = os.read(self.master, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            self._file.write(chunk)
+            self._file.flush()
+            *whole, self._partial = (self._partial + chunk).split(b"\n")
+            self.lines.extend(line.decode("utf-8", "replace") for line in whole)
+
+    def spoken(self):
+        """Everything Orca has said so far, in order."""
+        return [m.group(1) for m in map(SPOKEN.search, list(self.lines)) if m]
+
+    def close(self):
+        os.close(self.slave)
+        self._reader.join(timeout=2)
+        os.close(self.master)
+        self._file.close()
+
+
+def start_orca(session, home, log):
+    # Orca writes every utterance to its debug log before it hands it to speech-dispatcher.
+    # The address leads nowhere: no sound, and no daemon of the desktop's spoken to or started.
+    # (A speech-dispatcher of the test's own with the dummy voice was tried: Orca then waited on
+    # it and let the game's events pile up, unread.)
+    env = dict(session.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+               XDG_DATA_HOME=os.path.join(home, "data"), XDG_RUNTIME_DIR=home,
+               SPEECHD_ADDRESS=f"unix_socket:{os.path.join(home, 'no-speech-dispatcher.sock')}")
+    session.spawn(["orca", "--replace", f"--debug-file={log.device}"], "orca.log", env)
+    wait_until(lambda: "Screen reader on." in log.spoken(), 20, "Orca to start")
+
+
+def one_shot(player, report):
+    """From the main menu: the battle by keys, a stone loaded and fired; the landing's news."""
+    player.tab_to("^Стрельба$")
+    player.key("space")
+    player.open_window(BATTLE)
+    player.tab_to("^Камень, ")
+    player.key("space")
+    player.key("space")
+    loaded = player.wait_news("^Катапульта заряжена: камень")
+    player.tab_to("^Огонь!$")
+    player.key("space")
+    landed = player.wait_news(r"^(Попадание!|Промах\.)")
+    report.check(bool(loaded and landed), f"battle: loaded ({loaded!r}) and fired ({landed!r})")
+    return loaded, landed
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--artifacts", required=True)
+    args = parser.parse_args()
+    missing = missing_tools() + [tool for tool in ("orca",) if not shutil.which(tool)]
+    if missing:
+        print(f"skipped: missing {', '.join(missing)}")
+        return SKIPPED
+    os.makedirs(args.artifacts, exist_ok=True)
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    began = time.monotonic()
+    report = Report()
+    session = None
+    home = tempfile.TemporaryDirectory(prefix="zorgaly-orca-")
+    log = OrcaLog(os.path.join(args.artifacts, "orca-debug.log"))
+    try:
+        session = Session(args.artifacts)
+        session.start_game(args.game)
+        orca_said = {}
+
+        # Orca says a notification as its role and its text, and ends a sentence with a
+        # full stop where the text has none.
+        def wait_for_orca(news):
+            def said():
+                return next((line for line in log.spoken()
+                             if line.startswith("notification ") and line.rstrip(".").endswith(news.rstrip("."))), None)
+            try:
+                orca_said[news] = wait_until(said, 10, f"Orca to say {news!r}")
+            except Exception:
+                orca_said[news] = None
+
+        player = KeyPlayer(session, report, heard=wait_for_orca)
+        player.open_window(MAIN_MENU)
+        start_orca(session, home.name, log)
+        play_lab(player, report)
+        mutant = next(news for news in player.announcements() if news.startswith("Мутант: "))
+        loaded, landed = one_shot(player, report)
+        for what, news in (("the mutant", mutant), ("the load", loaded), ("the shot", landed)):
+            report.check(bool(orca_said.get(news)), f"Orca said {what}: {orca_said.get(news)!r}")
+    except Exception as error:
+        traceback.print_exc()
+        report.check(False, f"the play broke off: {error}")
+    finally:
+        if session:
+            session.stop()
+        home.cleanup()
+        log.close()
+    print("     Orca said: " + " | ".join(log.spoken()))
+    print(f"     {len(report.failures)} failed, in {time.monotonic() - began:.1f} s")
+    return 1 if report.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
