@@ -1,10 +1,12 @@
 // A long seeded session of random real events on the Qt host: presses, held moves and
 // releases anywhere on the shown window, clicks on its controls, drags of its pictures, Tab,
-// Return, Enter and Space (also while a picture is held), moves with no button held, and
-// pauses in which the real clock ticks. Message boxes are answered as they open, or destroyed
+// Shift+Tab, the arrows, Return, Enter, Space and Escape (also while a picture is held, by the
+// mouse or by the keyboard), pictures picked up by keys and carried among their targets,
+// moves with no button held, and pauses in which the real clock ticks. Message boxes are answered as they open, or destroyed
 // from outside; now and then a game window is destroyed from outside. Screens switch as they
 // come; when the game ends a fresh program starts. After every event the game's invariants
-// hold (no drag outlives its rule) and every widget mirrors its control.
+// hold (no drag outlives its rule), every widget mirrors its control, Qt's focus is the core's
+// and a picture held by the keyboard shows where it would drop.
 //
 // ZORGALY_QT_SESSION_SEED, _EVENTS and _SECONDS change the seed and the bounds. The seed
 // replays the same events; the real clock's timing around them varies from run to run.
@@ -34,6 +36,33 @@ long setting(const char* name, long fallback)
     return value && *value ? std::strtol(value, nullptr, 10) : fallback;
 }
 
+// How often a picture held by the keyboard was looked at over its target, for the summary.
+long heldByKeysSeen = 0;
+
+// The keyboard as the host shows it: Qt's focus on the active window is the core's, and a
+// picture the keyboard holds stands outlined over its target, which the ring marks.
+std::optional<std::string> keyboardDisagrees(GameProgram& game)
+{
+    if (game.program.ended() || game.program.modal()) return std::nullopt;
+    for (std::string_view name : game.program.formNames()) {
+        forms::Form* form = game.program.findForm(name);
+        if (!form || !form->visible()) continue;
+        QWidget& window = game.window(name);
+        QWidget* expected = form->focus() ? game.host.widget(name, form->focus()->name()) : &window;
+        if (window.isActiveWindow() && QApplication::mouseButtons() == Qt::NoButton && QApplication::focusWidget() != expected)
+            return std::string(name) + ": Qt's focus is not on " + (form->focus() ? form->focus()->name() : "the window");
+        forms::Control* target = game.program.keyboardDropTarget();
+        if (!target || &target->form() != form) continue;
+        ++heldByKeysSeen;
+        QWidget* widget = game.host.widget(name, target->name());
+        QRect box(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+        if (game.host.focusRing(name) != box) return std::string(name) + ": the ring is not on the target " + target->name();
+        if (game.host.dragOutline(name).center() != box.center())
+            return std::string(name) + ": the held picture's outline is not over " + target->name();
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> hostDisagrees(GameProgram& game)
 {
     int windowsShown = 0;
@@ -55,8 +84,9 @@ std::optional<std::string> hostDisagrees(GameProgram& game)
         }
     }
     if (windowsShown > 1) return std::to_string(windowsShown) + " windows are shown";
-    return std::nullopt;
+    return keyboardDisagrees(game);
 }
+
 
 // Whether any window shows a drag outline.
 bool outlineShown(GameProgram& game)
@@ -75,7 +105,7 @@ public:
     {
         std::string_view formName = shownForm();
         QWidget& window = game_.window(formName);
-        switch (pick({30, 18, 16, 14, 8, 13, 1})) {
+        switch (pick({30, 18, 16, 14, 8, 13, 1, 8})) {
         case 0: {
             // The ways out are taken less often, so that battles have time to develop.
             bool mayLeave = number(0, 3) == 0;
@@ -114,6 +144,7 @@ public:
             reportDestroyedFromOutside(window);
             return QStringLiteral("window %1 destroyed from outside").arg(QLatin1String(formName.data(), qsizetype(formName.size())));
         }
+        case 7: return keyboardDrag(formName, window);
         default: return wait();
         }
     }
@@ -136,9 +167,12 @@ private:
         };
         static const Key kKeys[] = {{Qt::Key_Tab, Qt::NoModifier, "Tab"},
                                     {Qt::Key_Tab, Qt::ShiftModifier, "Shift+Tab"},
+                                    {Qt::Key_Left, Qt::NoModifier, "Left"},
+                                    {Qt::Key_Down, Qt::NoModifier, "Down"},
                                     {Qt::Key_Return, Qt::NoModifier, "Return"},
                                     {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
-                                    {Qt::Key_Space, Qt::NoModifier, "Space"}};
+                                    {Qt::Key_Space, Qt::NoModifier, "Space"},
+                                    {Qt::Key_Escape, Qt::NoModifier, "Escape"}};
         const Key& key = kKeys[number(0, int(std::size(kKeys)) - 1)];
         QTest::keyClick(window.windowHandle(), key.key, key.modifiers);
         return QStringLiteral("key %1").arg(QLatin1String(key.name));
@@ -153,7 +187,10 @@ private:
         if (!picture) return wait();
         QString what = QStringLiteral("hold %1:").arg(name(*picture));
         pressAt(window, centreOf(*game_.host.widget(formName, picture->name())));
-        for (int steps = number(1, 4); steps > 0 && !game_.program.ended(); --steps) {
+        // Up to the first message box, as for a picture held by keys: after it a key could
+        // pick a picture up anew.
+        const size_t boxes = game_.messages.size();
+        for (int steps = number(1, 4); steps > 0 && !game_.program.ended() && game_.messages.size() == boxes; --steps) {
             switch (pick({4, 3, 2, 1})) {
             case 0: what += " " + key(window); break;
             case 1: what += " " + wait(); break;
@@ -164,6 +201,38 @@ private:
         QPoint to = somewhere(window);
         releaseAt(window, to);
         return what + QStringLiteral(", release %1,%2").arg(to.x()).arg(to.y());
+    }
+
+    // A picture given the focus as the window system gives it and picked up with Space, then
+    // keys (moving it among its targets, dropping it, cancelling it), the clock and the mouse.
+    // It ends with the first message box: a later key could pick a picture up anew, and the
+    // invariants tell a drag that outlived the box only from one event to the next.
+    QString keyboardDrag(std::string_view formName, QWidget& window)
+    {
+        forms::Control* picture = anyShown(formName, [](const forms::Control& c) { return c.takesFocus() && c.kind() == forms::ControlKind::Image; });
+        if (!picture) return key(window);
+        QString what = QStringLiteral("pick up %1 by keys:").arg(name(*picture));
+        const size_t boxes = game_.messages.size();
+        // Where the window is not the active one, Qt only notes the focus for later: Space then
+        // presses whatever the core's focus is on, a random event all the same.
+        game_.host.widget(formName, picture->name())->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+        for (int steps = number(1, 5); steps > 0 && !game_.program.ended() &&
+                                       game_.host.window(formName)->isVisible() && game_.messages.size() == boxes;
+             --steps) {
+            switch (pick({6, 2, 2, 1})) {
+            case 0: what += " " + key(window); break;
+            case 1: what += " " + wait(); break;
+            case 2: moveFreeTo(window, somewhere(window)); what += QStringLiteral(" move with no button"); break;
+            default: {
+                QPoint at = somewhere(window);
+                clickAt(window, at);
+                what += QStringLiteral(" click %1,%2").arg(at.x()).arg(at.y());
+                break;
+            }
+            }
+        }
+        return what;
     }
 
     std::string_view shownForm() const
@@ -267,8 +336,9 @@ private slots:
             messages += long(game.messages.size());
         }
         double s = double(elapsed.elapsed()) / 1000;
-        qInfo("seed %u: %ld events in %ld sessions (%ld ended by the game), %ld message boxes, %.1f s, %.0f events/s",
-              seed, played, sessions, endings, messages, s, double(played) / s);
+        qInfo("seed %u: %ld events in %ld sessions (%ld ended by the game), %ld message boxes, %ld looks at a "
+              "picture held by keys, %.1f s, %.0f events/s",
+              seed, played, sessions, endings, messages, heldByKeysSeen, s, double(played) / s);
         QVERIFY(played >= std::min(events, 1000L));
     }
 };
