@@ -9,9 +9,7 @@ the tools.
     a11y_play.py --game build/app/zorgaly --artifacts DIR
 """
 
-import argparse
 import os
-import signal
 import sys
 import time
 import traceback
@@ -19,39 +17,17 @@ import traceback
 SKIPPED = 77
 
 try:
-    from a11y_session import Session, missing_tools
-    from keys_play import KeyPlayer, play_battle, play_lab
+    from a11y_session import Session
+    from keys_play import KeyPlayer, Report, command_line, play_battle, play_lab
 except ImportError as error:  # python3-pil, python3-pyatspi
     print(f"skipped: missing {error}")
     sys.exit(SKIPPED)
 
 
-class Report:
-    def __init__(self):
-        self.failures = []
-
-    def check(self, passed, what):
-        if not passed or not what.endswith(("is no designer's name", "with a name", "named in Russian")):
-            print(f"{'ok  ' if passed else 'FAIL'} {what}", flush=True)
-        if not passed:
-            self.failures.append(what)
-        return passed
-
-    def tree(self, screen, names):
-        print(f"     {screen}: {len(names)} objects: " + "; ".join(names), flush=True)
-
-
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--game", required=True)
-    parser.add_argument("--artifacts", required=True)
-    args = parser.parse_args()
-    missing = missing_tools()
-    if missing:
-        print(f"skipped: missing {', '.join(missing)}")
+    args = command_line(__doc__)
+    if not args:
         return SKIPPED
-    os.makedirs(args.artifacts, exist_ok=True)
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     began = time.monotonic()
     report = Report()
     session = None

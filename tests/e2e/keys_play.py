@@ -3,11 +3,16 @@ xdotool presses the keys, and everything the player learns comes from the access
 (what has the focus, the names, the spoken news), never from the screen's pixels.
 """
 
+import argparse
+import os
 import re
+import shutil
+import signal
+import sys
 import time
 
-from a11y_session import (Atspi, EventLog, active_window, application, children, focused, pump_events, showing,
-                          showing_windows, wait_active, wait_until, walk)
+from a11y_session import (Atspi, EventLog, active_window, application, children, focused, missing_tools,
+                          pump_events, showing, showing_windows, wait_active, wait_until, walk)
 
 # The windows by the names a screen reader says for them.
 MAIN_MENU = "Зоргалы: главное меню"
@@ -169,14 +174,39 @@ def play_lab(player, report):
     player.open_window(MAIN_MENU)
 
 
+def fire_stone(player):
+    """A stone picked up, dropped on the catapult (its first target) and fired, by keys: the
+    stone's name, the load's news and the landing's; None if a message box ended the battle
+    on the way."""
+    stone = player.tab_to("^Камень, ")
+    if not stone:
+        return None
+    player.key("space")
+    player.key("space")
+    loaded = player.wait_news("^Катапульта заряжена: камень")
+    if not loaded or not player.tab_to("^Огонь!$"):
+        return None
+    player.key("space")
+    landed = player.wait_news(r"^(Попадание!|Промах\.)")
+    return (stone, loaded, landed) if landed else None
+
+
+def open_battle(player):
+    """From the main menu, "Стрельба" by keys; the battle's window."""
+    player.tab_to("^Стрельба$")
+    player.key("space")
+    return player.open_window(BATTLE)
+
+
 def play_battle(player, report):
     """From the main menu: "Стрельба" by keys, then turns until the battle ends: the robot's
     turn, and a stone loaded and fired whenever the move points pay for one. Returns the
     closing box's text."""
-    player.tab_to("^Стрельба$")
-    player.key("space")
-    battle = player.open_window(BATTLE)
+    battle = open_battle(player)
     player.check_names(battle, "battle")
+    # What a stone costs, as the battle's own description of it says.
+    description = next(a.get_name() for a in walk(battle) if (a.get_name() or "").startswith("Камень: "))
+    stone_cost = int(re.search(r"Очки (\d+)", description).group(1))
     began = time.monotonic()
     shots = 0
     for turn in range(ROUNDS_LIMIT):
@@ -186,33 +216,19 @@ def play_battle(player, report):
             break
         player.key("space")
         news = player.wait_news(r"^Робот стреляет\. Очки хода: ")
-        if news is None:
-            break
-        points = int(news.rsplit(" ", 1)[1])
-        landing = player.wait_news(r"^Робот (попал|промахнулся)")
-        if landing is None:
+        landing = news and player.wait_news(r"^Робот (попал|промахнулся)")
+        if not landing:
             break
         if turn == 0:
             report.check(True, f"battle: the robot's turn is announced: {news!r}, then {landing!r}")
-        if points < 6:
+        if int(news.rsplit(" ", 1)[1]) < stone_cost:
             continue
-        stone = player.tab_to("^Камень, ")
-        if not stone:
-            break
-        player.key("space")
-        player.key("space")
-        loaded = player.wait_news("^Катапульта заряжена: камень")
-        if loaded is None:
-            break
-        if not player.tab_to("^Огонь!$"):
-            break
-        player.key("space")
-        landed = player.wait_news(r"^(Попадание!|Промах\.)")
-        if landed is None:
+        shot = fire_stone(player)
+        if not shot:
             break
         shots += 1
         if shots == 1:
-            report.check(True, f"battle: {stone!r} loaded: {loaded!r}; the shot: {landed!r}")
+            report.check(True, "battle: {!r} loaded: {!r}; the shot: {!r}".format(*shot))
     else:
         raise PlayFailure(f"the battle did not end in {ROUNDS_LIMIT} turns")
     box = wait_until(player.message_box, 5, "the box that ends the battle")
@@ -222,4 +238,41 @@ def play_battle(player, report):
     return text
 
 
-__all__ = ["KeyPlayer", "PlayFailure", "play_battle", "play_lab", "Atspi", "active_window", "children", "pump_events"]
+class Report:
+    """The checks as they pass or fail, one line each; the names checked on every object are
+    printed only where they fail, and each screen's tree once."""
+
+    QUIET = ("is no designer's name", "with a name", "named in Russian")
+
+    def __init__(self):
+        self.failures = []
+
+    def check(self, passed, what):
+        if not passed or not what.endswith(self.QUIET):
+            print(f"{'ok  ' if passed else 'FAIL'} {what}", flush=True)
+        if not passed:
+            self.failures.append(what)
+        return passed
+
+    def tree(self, screen, names):
+        print(f"     {screen}: {len(names)} objects: " + "; ".join(names), flush=True)
+
+
+def command_line(doc, also_needed=()):
+    """The test's arguments (--game, --artifacts), or None when the machine lacks what the
+    test needs (it says what)."""
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--artifacts", required=True)
+    args = parser.parse_args()
+    missing = missing_tools() + [tool for tool in also_needed if not shutil.which(tool)]
+    if missing:
+        print(f"skipped: missing {', '.join(missing)}")
+        return None
+    os.makedirs(args.artifacts, exist_ok=True)
+    # A test runner's SIGTERM must still take the X server and the game down with it.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    return args
+
+
+__all__ = ["KeyPlayer", "PlayFailure", "Report", "command_line", "fire_stone", "open_battle", "play_battle", "play_lab", "Atspi", "active_window", "children", "pump_events"]

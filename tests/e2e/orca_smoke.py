@@ -7,11 +7,8 @@ is 0 when Orca spoke the news, 1 when not, 77 (skipped) when the machine lacks O
     orca_smoke.py --game build/app/zorgaly --artifacts DIR
 """
 
-import argparse
 import os
 import re
-import shutil
-import signal
 import sys
 import tempfile
 import threading
@@ -22,28 +19,13 @@ import tty
 SKIPPED = 77
 
 try:
-    from a11y_session import Session, missing_tools, wait_until
-    from keys_play import BATTLE, KeyPlayer, MAIN_MENU, play_lab
+    from a11y_session import Session, wait_until
+    from keys_play import MAIN_MENU, KeyPlayer, Report, command_line, fire_stone, open_battle, play_lab
 except ImportError as error:
     print(f"skipped: missing {error}")
     sys.exit(SKIPPED)
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\{.*\})?$")
-
-
-class Report:
-    def __init__(self):
-        self.failures = []
-
-    def check(self, passed, what):
-        if not passed or "named" not in what and "name" not in what:
-            print(f"{'ok  ' if passed else 'FAIL'} {what}", flush=True)
-        if not passed:
-            self.failures.append(what)
-        return passed
-
-    def tree(self, screen, names):
-        pass
 
 
 class OrcaLog:
@@ -98,32 +80,17 @@ def start_orca(session, home, log):
 
 
 def one_shot(player, report):
-    """From the main menu: the battle by keys, a stone loaded and fired; the landing's news."""
-    player.tab_to("^Стрельба$")
-    player.key("space")
-    player.open_window(BATTLE)
-    player.tab_to("^Камень, ")
-    player.key("space")
-    player.key("space")
-    loaded = player.wait_news("^Катапульта заряжена: камень")
-    player.tab_to("^Огонь!$")
-    player.key("space")
-    landed = player.wait_news(r"^(Попадание!|Промах\.)")
-    report.check(bool(loaded and landed), f"battle: loaded ({loaded!r}) and fired ({landed!r})")
-    return loaded, landed
+    """From the main menu: the battle by keys, a stone loaded and fired; the two pieces of news."""
+    open_battle(player)
+    shot = fire_stone(player)
+    report.check(bool(shot), f"battle: a stone loaded and fired: {shot}")
+    return shot[1:] if shot else (None, None)
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--game", required=True)
-    parser.add_argument("--artifacts", required=True)
-    args = parser.parse_args()
-    missing = missing_tools() + [tool for tool in ("orca",) if not shutil.which(tool)]
-    if missing:
-        print(f"skipped: missing {', '.join(missing)}")
+    args = command_line(__doc__, also_needed=("orca",))
+    if not args:
         return SKIPPED
-    os.makedirs(args.artifacts, exist_ok=True)
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     began = time.monotonic()
     report = Report()
     session = None
