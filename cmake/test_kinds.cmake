@@ -9,7 +9,8 @@
 #   install   what an installation puts where, and the Debian package (built, so slow)
 #   wayland   the game on a headless Wayland compositor
 #   bench     the benchmarks' own inputs, checked
-set(ZORGALY_TEST_KINDS unit scenario monkey tools qt e2e install wayland bench)
+#   windows   the Windows build's program file, real windows and packages, under Wine (tests/windows)
+set(ZORGALY_TEST_KINDS unit scenario monkey tools qt e2e install wayland bench windows)
 
 # zorgaly_add_test(NAME <name> KIND <kind> COMMAND <command>... [any other add_test argument])
 # add_test with the kind's label set.

@@ -3,6 +3,8 @@
 #
 #   scripts/install-deps.sh          what building and playing the game needs (./play.sh)
 #   scripts/install-deps.sh --test   that, and what the tests and tools add (./test.sh)
+#   scripts/install-deps.sh --windows  that and --test, and what building, testing and
+#                                    packaging the Windows build adds (scripts/windows.sh)
 #
 # A package belongs in play_packages only if building the program or running it needs it;
 # everything a test, a check or a tool needs goes in test_packages.
@@ -42,11 +44,21 @@ test_packages=(
   clang libclang-rt-14-dev clang-tidy cppcheck
 )
 
+windows_packages=(
+  # the cross compiler (with C++ threads) for Windows x86-64, and dpkg-source, which
+  # unpacks Debian's Qt source that Qt for Windows is built from
+  g++-mingw-w64-x86-64-posix dpkg-dev
+  # running the Windows build's tests (64-bit Wine only), the installer, and reading the
+  # program file's icon and version record back
+  wine wine64 nsis icoutils python3-pefile unzip
+)
+
 packages=("${play_packages[@]}")
 case "${1:-}" in
   "") ;;
   --test) packages+=("${test_packages[@]}") ;;
-  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+  --windows) packages+=("${test_packages[@]}" "${windows_packages[@]}") ;;
+  *) echo "usage: $0 [--test|--windows]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,3 +1,23 @@
+# The platform the Qt host's tests run on: offscreen on Linux, so that no display is needed;
+# Windows' own in the Windows build (under Wine on a virtual X display), where the point is
+# to see the host on that system's windows.
+if(WIN32)
+  set(ZORGALY_QT_TEST_PLATFORM windows)
+else()
+  set(ZORGALY_QT_TEST_PLATFORM offscreen)
+endif()
+
+# Windows keeps one active window for the whole desktop, and under Wine every program of the
+# prefix shares it: two tests with windows at once would take the activation and the keyboard
+# from each other. Called at the end of a folder whose tests show windows: in the Windows build
+# they take turns.
+function(one_windows_desktop_at_a_time)
+  if(WIN32)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    set_tests_properties(${tests} PROPERTIES RESOURCE_LOCK windows_desktop)
+  endif()
+endfunction()
+
 # What a desktop session sets to tune Qt for its own screen and looks (scale factors, font
 # resolution, style and platform theme, which desktop it is) must not reach the tests: on a
 # developer's KDE or high-resolution desktop the screens would be measured at another size

@@ -48,6 +48,7 @@ void setUpNamesAndLook(QApplication& app, const Application& application)
     QGuiApplication::setDesktopFileName(toQString(application.desktopFileName));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(classicPalette());
+    setDialogFace();
     // The program ends only when the game ends it or the player closes a window.
     app.setQuitOnLastWindowClosed(false);
 }

@@ -19,7 +19,9 @@ constexpr std::size_t kEventSize = 32;
 
 DestroyedWindowWatch::DestroyedWindowWatch(std::function<void(WId)> destroyed) : destroyed_(std::move(destroyed))
 {
+#ifdef ZORGALY_HAS_XCB
     if (QCoreApplication* app = QCoreApplication::instance()) app->installNativeEventFilter(this);
+#endif
 }
 
 DestroyedWindowWatch::~DestroyedWindowWatch()

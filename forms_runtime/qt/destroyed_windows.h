@@ -3,7 +3,8 @@
 // WM_DELETE_WINDOW) asks first and reaches the window as a close event; but a crashing window
 // manager or a tool such as `xdotool windowclose` may destroy an X window outright, and Qt
 // then goes on as if it were still on the screen. The X server reports every destruction to
-// the window's own client; this watch passes those reports on, by window id.
+// the window's own client; this watch passes those reports on, by window id. Only in a build
+// with X (ZORGALY_HAS_XCB): elsewhere no other program can destroy our windows.
 
 #include <QAbstractNativeEventFilter>
 #include <QWindow>

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +21,14 @@ std::string_view environmentVariable(const char* name)
     const char* value = std::getenv(name);
     return value ? std::string_view(value) : std::string_view();
 }
+
+// The platform Qt loads when none is named: on Windows its own, which draws on the desktop the
+// program was started on; elsewhere it chooses between X11 and Wayland by the session.
+#ifdef Q_OS_WIN
+constexpr std::string_view kDefaultPlatform = "windows";
+#else
+constexpr std::string_view kDefaultPlatform;
+#endif
 
 // The variable a platform plugin reads to find its display server; empty for a platform
 // that needs none or that this check does not know.
@@ -40,6 +50,7 @@ DisplayEnvironment displayEnvironment(int argc, char** argv)
         std::string_view argument = argv[i];
         if (argument == "-platform" || argument == "--platform") environment.platform = argv[i + 1];
     }
+    if (environment.platform.empty()) environment.platform = kDefaultPlatform;
     return environment;
 }
 
@@ -72,6 +83,13 @@ std::optional<std::string> missingDisplay(const DisplayEnvironment& environment)
     return "neither " + std::string(missing[0]) + " nor " + std::string(missing[1]) + " is set";
 }
 
+#ifdef Q_OS_WIN
+// No display server stands between a Windows program and its desktop, and a Windows program
+// has no console to say a line on: where Qt's platform cannot start, Qt's own message box
+// tells the player.
+PlatformStartGuard::PlatformStartGuard(std::function<void(const std::string&)>) {}
+PlatformStartGuard::~PlatformStartGuard() = default;
+#else
 namespace {
 // The message handler is a plain function: its state is the one guard alive at a time.
 struct GuardState {
@@ -138,5 +156,7 @@ PlatformStartGuard::~PlatformStartGuard()
     delete guardState;
     guardState = nullptr;
 }
+
+#endif
 
 }  // namespace forms::qt

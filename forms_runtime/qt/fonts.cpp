@@ -2,10 +2,13 @@
 
 #include "forms_runtime/qt/conversions.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QtMath>
 
+#ifndef Q_OS_WIN
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <array>
 
@@ -18,7 +21,8 @@ struct FaceSubstitute {
     QFont::StyleHint hint;
 };
 
-// Comfortaa rather than Comic Neue: the latter has no Cyrillic letters.
+// Comfortaa rather than Comic Neue: the latter has no Cyrillic letters. Where the machine has
+// the designed face with Russian letters (Windows does), it is drawn and these stay unused.
 constexpr std::array kFaces = {
     FaceSubstitute{"", "Liberation Sans", QFont::SansSerif},
     FaceSubstitute{"MS Sans Serif", "Liberation Sans", QFont::SansSerif},
@@ -49,13 +53,25 @@ bool hasRussianLetters(const QString& family)
     // lookup.
     return QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic);
 }
+
+// The face a design means by the default font. On Windows the system's dialog face, which
+// Windows has; elsewhere none of its own: a desktop's default might be a serif.
+QString designedDefaultFace()
+{
+#ifdef Q_OS_WIN
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+#else
+    return {};
+#endif
+}
 }  // namespace
 
 QStringList familiesFor(std::string_view designedFamily)
 {
     const FaceSubstitute* face = findFace(designedFamily);
-    if (!face || designedFamily.empty()) return {substituteFamily(designedFamily)};
-    QString designed = toQString(designedFamily);
+    if (!face) return {substituteFamily(designedFamily)};
+    QString designed = designedFamily.empty() ? designedDefaultFace() : toQString(designedFamily);
+    if (designed.isEmpty()) return {substituteFamily(designedFamily)};
     QString substitute = substituteFamily(designedFamily);
     if (hasRussianLetters(designed)) return {designed, substitute};
     // The designed name stays second, for a desktop that has it but not the substitute.
@@ -76,9 +92,27 @@ QFont toQFont(const Font& font)
     return result;
 }
 
+void setDialogFace()
+{
+#ifdef Q_OS_WIN
+    // Wine names a dialog face it does not have ("MS Shell Dlg"), for which Qt would take a serif.
+    QFont font = QApplication::font();
+    font.setFamilies(familiesFor({}));
+    QApplication::setFont(font);
+#endif
+}
+
+#ifdef Q_OS_WIN
+// Windows keeps its fonts loaded for every program: there is nothing to read ahead.
+FontConfigurationWarmUp::FontConfigurationWarmUp() = default;
+#else
 // fontconfig initialises itself once per process, safely from any thread.
 FontConfigurationWarmUp::FontConfigurationWarmUp() : thread_([] { FcInit(); }) {}
+#endif
 
-FontConfigurationWarmUp::~FontConfigurationWarmUp() { thread_.join(); }
+FontConfigurationWarmUp::~FontConfigurationWarmUp()
+{
+    if (thread_.joinable()) thread_.join();
+}
 
 }  // namespace forms::qt

@@ -12,8 +12,9 @@
 
 namespace forms::qt {
 
-// The families a control's font asks for, in order: the designed face itself where the machine
-// has it with Russian letters, else the stand-in first.
+// The families a control's font asks for, in order: the designed face itself (for the default
+// font on Windows, the system's dialog face) where the machine has it with Russian letters,
+// else the stand-in first.
 QStringList familiesFor(std::string_view designedFamily);
 
 // Sizes are set in pixels at 96 dpi, so that the fixed layouts hold whatever font DPI the
@@ -21,6 +22,10 @@ QStringList familiesFor(std::string_view designedFamily);
 int pixelSizeOf(float points);
 
 QFont toQFont(const Font& font);
+
+// Message boxes are drawn in the application's font. On Windows that becomes the default
+// font's faces (the system's dialog face, else its stand-in); elsewhere it stays the desktop's.
+void setDialogFace();
 
 // Reading the system's font configuration takes a few milliseconds that every program pays
 // before its first text. Begun on a thread of its own before the application object is made,

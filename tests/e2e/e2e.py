@@ -65,6 +65,10 @@ TEXT_DARKNESS = 100
 
 
 class Story:
+    # Whether the X server's input focus shows which window is active: so under a desktop's or
+    # the game's own X windows; Wine without a window manager keeps Windows' activation to itself.
+    X_FOCUS_FOLLOWS_ACTIVATION = True
+
     def __init__(self, desktop, game, assets, artifacts):
         self.desktop, self.game, self.assets, self.artifacts = desktop, game, assets, artifacts
         self.failures = []
@@ -127,7 +131,8 @@ class Story:
         box = self.desktop.wait_for_window(self.game.pid, MESSAGE_BOX, alive=self.game.alive)
         x, y, width, height = self.desktop.geometry(box)
         print(f"     {name} at {x},{y}, {width} x {height}")
-        self.check(self.desktop.focused_window() == box, f"{name} has the keyboard focus")
+        if self.X_FOCUS_FOLLOWS_ACTIVATION:
+            self.check(self.desktop.focused_window() == box, f"{name} has the keyboard focus")
         self.save(shot, Box(x, y, width, height))
         self.desktop.focus(box)
         self.desktop.key("Return")
@@ -236,9 +241,11 @@ class Story:
 
         self.message_box(battle, BATTLE_HELP, "help box", "07-help-box.png")
         self.check(bool(self.desktop.visible_windows(self.game.pid, BATTLE)), "battle still shown after the help box")
+        self.end_game(battle)
 
+    def end_game(self, battle, timeout=5):
         self.click(battle, BATTLE_EXIT)
-        status = self.game.wait_exit(timeout=5)
+        status = self.game.wait_exit(timeout=timeout)
         self.check(status == 0, f"\"Выход\" ends the game with exit status {status}")
 
     def asset(self, name):

@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,32 @@ private slots:
         QString got = QString::fromUtf8(environment.platform.data(), qsizetype(environment.platform.size()));
         qputenv("QT_QPA_PLATFORM", saved);
         QCOMPARE(got, platform);
+    }
+
+    // Nothing named: the platform is the system's default. Windows has its own and needs no
+    // display variable; on Linux and the like, none set is none to show the windows on.
+    void theSystemsDefaultPlatform()
+    {
+        const char* variables[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+        std::vector<std::optional<QByteArray>> saved;
+        for (const char* variable : variables) {
+            saved.push_back(qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable)) : std::nullopt);
+            qunsetenv(variable);
+        }
+        char program[] = "zorgaly";
+        char* argv[] = {program};
+        DisplayEnvironment environment = displayEnvironment(1, argv);
+        QString platform = QString::fromUtf8(environment.platform.data(), qsizetype(environment.platform.size()));
+        QString reason = QString::fromStdString(missingDisplay(environment).value_or(""));
+        for (std::size_t i = 0; i < saved.size(); ++i)
+            if (saved[i]) qputenv(variables[i], *saved[i]);
+#ifdef Q_OS_WIN
+        QCOMPARE(platform, "windows");
+        QCOMPARE(reason, "");
+#else
+        QCOMPARE(platform, "");
+        QCOMPARE(reason, "neither DISPLAY nor WAYLAND_DISPLAY is set");
+#endif
     }
 };
 

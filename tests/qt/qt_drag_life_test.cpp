@@ -148,6 +148,9 @@ private slots:
 
     void aMessageBoxDestroyedFromOutsideCountsAsAnswered()
     {
+#ifdef Q_OS_WIN
+        QSKIP("only an X server lets another program destroy a window outright");
+#endif
         Battle b;
         b.game.drag(roles::kForm, kStone.icon, roles::kEmptyCatapult);
         b.game.program.randomSource().queue(kHit);
@@ -172,6 +175,9 @@ private slots:
 
     void aGameWindowDestroyedFromOutsideEndsTheProgram()
     {
+#ifdef Q_OS_WIN
+        QSKIP("only an X server lets another program destroy a window outright");
+#endif
         QFETCH(bool, boxOpen);
         Battle b;
         if (boxOpen) {

@@ -40,10 +40,13 @@ int main(int argc, char** argv)
 {
     // Plugins come only from a folder that holds the platforms and nothing else, as on a
     // machine where the image format modules were never installed.
+    // Copied, not linked: a link on Windows is a shortcut file, which Qt does not follow.
     QTemporaryDir plugins;
-    QString installed = QLibraryInfo::path(QLibraryInfo::PluginsPath);
-    if (!plugins.isValid() || !QFile::link(installed + QStringLiteral("/platforms"), plugins.filePath("platforms")))
-        qFatal("cannot make a plugin folder without image formats");
+    QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    bool copied = plugins.isValid() && QDir(plugins.path()).mkdir(QStringLiteral("platforms"));
+    for (const QString& file : platforms.entryList(QDir::Files))
+        copied = copied && QFile::copy(platforms.filePath(file), plugins.filePath(QStringLiteral("platforms/") + file));
+    if (!copied) qFatal("cannot make a plugin folder without image formats");
     QCoreApplication::setLibraryPaths({plugins.path()});
     QApplication app(argc, argv);
     QtMissingDecoderTest test;

@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QMessageBox>
 
 namespace {
 
@@ -90,6 +91,21 @@ private slots:
             const QString expected = namedFaceUsable(row.designed) ? row.designed : row.standIn;
             QCOMPARE(QFontInfo(game.widget("Form1", row.control).font()).family(), expected);
         }
+    }
+
+    // A message box takes the application's font. On Windows that is the system's dialog face
+    // where the machine has it with Russian letters, else the default font's stand-in: never
+    // the serif Qt falls back on for a dialog face that is only a name (as under Wine).
+    void messageBoxesDrawInTheDefaultFace()
+    {
+#ifndef Q_OS_WIN
+        QSKIP("on Linux the message boxes take the desktop's own font");
+#endif
+        GameProgram game;
+        QMessageBox box;
+        const QString face = QFontInfo(box.font()).family();
+        QCOMPARE(face, QFontInfo(forms::qt::toQFont(forms::Font{})).family());
+        QVERIFY2(QFontDatabase::writingSystems(face).contains(QFontDatabase::Cyrillic), qPrintable(face));
     }
 };
 

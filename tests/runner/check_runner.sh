@@ -79,9 +79,15 @@ expect_run 2 'activate-label.txt:2: error: Form2.Label7 is not a command button
 # Only regular files holding at least one command are played; a line has a bounded length.
 expect_run 2 'comments-only.txt:0: error: the file holds no command
 0 passed, 1 failed' comments-only.txt
-expect_run 2 '.:0: error: not a regular file
+# A folder and a device are no files to play; Windows has no device under that name.
+if [[ "${ZORGALY_TARGET_SYSTEM:-}" == Windows ]]; then
+  expect_run 2 '.:0: error: not a regular file
+0 passed, 1 failed' .
+else
+  expect_run 2 '.:0: error: not a regular file
 /dev/zero:0: error: not a regular file
 0 passed, 2 failed' . /dev/zero
+fi
 long="$(mktemp)"
 { echo 'expect running'; printf 'expect Form1.Label4.Caption = "%05000d"\n' 0; } > "$long"
 expect_run 2 "$long:2: error: the line is longer than 4096 bytes

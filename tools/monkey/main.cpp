@@ -13,10 +13,11 @@
 #include <string>
 
 namespace {
-// A whole number in [low, high], read whole: "2e6" or "abc" is no count of events.
-std::optional<long> wholeNumber(std::string_view text, long low, long high)
+// A whole number in [low, high], read whole: "2e6" or "abc" is no count of events. 64 bits
+// wide, since a long has 32 on Windows and could not hold every seed.
+std::optional<std::int64_t> wholeNumber(std::string_view text, std::int64_t low, std::int64_t high)
 {
-    long value = 0;
+    std::int64_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < low || value > high)
         return std::nullopt;
@@ -36,7 +37,7 @@ int main(int argc, char** argv)
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
         std::string_view value = argv[i + 1];
-        auto number = [&](long low, long high) {
+        auto number = [&](std::int64_t low, std::int64_t high) {
             auto n = wholeNumber(value, low, high);
             if (!n)
                 std::cerr << flag << " takes a whole number from " << low << " to " << high << ", got \""
@@ -48,9 +49,9 @@ int main(int argc, char** argv)
             if (!n) return 2;
             options.seed = static_cast<std::uint32_t>(*n);
         } else if (flag == "--events") {
-            auto n = number(1, std::numeric_limits<long>::max());
+            auto n = number(1, std::numeric_limits<decltype(options.events)>::max());
             if (!n) return 2;
-            options.events = *n;
+            options.events = static_cast<decltype(options.events)>(*n);
         } else if (flag == "--session-events") {
             auto n = number(1, std::numeric_limits<int>::max());
             if (!n) return 2;
