@@ -51,5 +51,12 @@ wineboot --init >/dev/null 2>&1
 # A program that crashes ends with its status, without a dialog waiting for a click.
 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
 wineserver --wait
+# One program started alone first: the first programs of a new prefix, started many at once,
+# could hang there until ctest's timeout.
+scripts/windows/wine-run.sh "$build/zorgaly-unit-tests.exe" --gtest_list_tests >/dev/null
+# Under Wine on a loaded machine a program now and then never starts (it waits until the
+# timeout, or its connection to the Wine server is reset); each test has a second try, and
+# what fails twice fails.
 jobs="$(( $(nproc) < 8 ? $(nproc) : 8 ))"
-ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$jobs" --timeout 300 "$@"
+ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$jobs" --timeout 180 \
+  --repeat until-pass:2 "$@"
