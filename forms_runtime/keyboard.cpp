@@ -81,6 +81,10 @@ void Program::focusControl(Control& control)
 void Program::setFocus(Form& form, Control* control)
 {
     if (form.focus_ == control) return;
+    // The keyboard holds a picture only while its focus stays on it: the focus gone elsewhere
+    // (a button the mouse pressed, one the window system activated) means its keys will not
+    // come, so the picture goes back with no drop, as at any other end of a drag's meaning.
+    if (keyboardHeld_ && form.focus_ == dragSource_ && &dragSource_->form() == &form) cancelDrag();
     form.focus_ = control;
     host_.focusChanged(form, control);
 }

@@ -80,7 +80,8 @@ public:
     // release there would; Escape puts it back with no drop. Escape also ends a mouse drag.
     void key(Form& form, Key key);
     // The host gives the focus to a control (the window system activated its widget); one that
-    // takes no focus now is refused, and the focus stays where it was.
+    // takes no focus now is refused, and the focus stays where it was. Given to another control
+    // than the picture the keyboard holds, it puts that picture back with no drop.
     void focusControl(Control& control);
     // The picture picked up, by the mouse or the keyboard, and not yet dropped.
     Image* held() const { return dragSource_; }

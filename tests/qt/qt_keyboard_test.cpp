@@ -221,6 +221,44 @@ private slots:
                  boxInWindow(game, battle::roles::kForm, battle::roles::kHelpButton));
     }
 
+    // A picture held by the keys, then a real mouse click on "Мутировать": the button's own
+    // mouse handling takes the focus, which puts the picture back with no drop. The reader's
+    // focus, Qt's, the core's and the ring then agree on the button, and the next Enter
+    // presses it instead of dropping a picture that is no longer held.
+    void aMouseClickOnAButtonEndsAKeyboardHold()
+    {
+        GameProgram game;
+        press(game.window(app::kFirstScreen), Qt::Key_Return);
+        QWidget& lab = game.window(lab::roles::kForm);
+        forms::Form& form = game.form(lab::roles::kForm);
+        const std::string_view turtle = lab::kAnimals[0].picture, elephant = lab::kAnimals[1].picture;
+        QVERIFY(tabTo(game, lab::roles::kForm, turtle));
+        press(lab, Qt::Key_Space);
+        press(lab, Qt::Key_Space);  // the turtle into the barrel
+        QVERIFY(tabTo(game, lab::roles::kForm, elephant));
+        press(lab, Qt::Key_Return);
+        QCOMPARE(static_cast<forms::Control*>(game.program.held()), form.find(elephant));
+
+        game.click(lab::roles::kForm, lab::roles::kMutateButton);
+        QApplication::processEvents();
+        QVERIFY(!game.program.held());
+        QVERIFY(game.host.dragOutline(lab::roles::kForm).isEmpty());
+        QVERIFY(form.image(elephant).visible());
+        QVERIFY(form.image(lab::roles::kResult).visible());  // the click ran: a mutant
+        QCOMPARE(form.focus()->name(), lab::roles::kMutateButton);
+        QCOMPARE(qtFocus(), &game.widget(lab::roles::kForm, lab::roles::kMutateButton));
+        QCOMPARE(game.host.focusRing(lab::roles::kForm), boxInWindow(game, lab::roles::kForm, lab::roles::kMutateButton));
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&lab)->focusChild();
+        QVERIFY(reader);
+        QCOMPARE(reader->object(), &game.widget(lab::roles::kForm, lab::roles::kMutateButton));
+
+        // Enter presses "Мутировать" again; held still, it would have dropped the elephant.
+        press(lab, Qt::Key_Return);
+        QVERIFY(form.image(elephant).visible());
+        QCOMPARE(form.focus()->name(), lab::roles::kMutateButton);
+        QVERIFY(game.messages.empty());
+    }
+
     // The ring on the rendered pixels, on a button, a picture in a frame and a picture on the
     // window: a dark band at least 2 device pixels wide, standing out 3:1 from both sides.
     // (Run at the screen's scale and again at twice it.)

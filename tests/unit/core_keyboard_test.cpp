@@ -273,6 +273,7 @@ TEST_F(Keyboard, EveryEventThatEndsAMouseDragEndsAKeyboardHoldWithNoDrop)
         {"the activation lost", [this] { program.mouseGrabLost(*form); }},
         {"a mouse press", [this] { program.press(*form, 3900, 3900); }},
         {"Escape", [this] { program.key(*form, Key::Escape); }},
+        {"the focus given to another control", [this] { focusOn("Unplaced"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -291,6 +292,29 @@ TEST_F(Keyboard, EveryEventThatEndsAMouseDragEndsAKeyboardHoldWithNoDrop)
         program.release(*form, 3200, 2200);
         EXPECT_TRUE(log.empty());
     }
+}
+
+// A button the host's own mouse handling presses gives it the focus first: the hold ends
+// there, and the next Enter presses that button instead of dropping a picture left behind.
+TEST_F(Keyboard, TheFocusMovedOffTheHeldPictureEndsTheHoldAndEnterPressesWhereItWent)
+{
+    focusOn("Low");
+    program.key(*form, Key::Space);
+    ASSERT_EQ(held(), "Low");
+    // Given back to the held picture itself, the focus has not moved: the hold goes on.
+    focusOn("Low");
+    EXPECT_EQ(held(), "Low");
+    EXPECT_EQ(target(), "Target");
+    // A control that takes no focus is refused, and takes nothing from the hold either.
+    focusOn("Target");
+    EXPECT_EQ(held(), "Low");
+    focusOn("First");
+    EXPECT_EQ(focused(), "First");
+    EXPECT_EQ(held(), "none");
+    EXPECT_FALSE(host.outlineShown());
+    program.click(form->control("First"));
+    program.key(*form, Key::Enter);
+    EXPECT_EQ(log, (std::vector<std::string>{"click First", "click First"}));
 }
 
 // A host whose message box sees keys while it is open, as a real box does.
