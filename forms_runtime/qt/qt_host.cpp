@@ -235,6 +235,12 @@ void QtHost::showMessage(std::string_view caption, std::string_view text)
     openBoxes_.push_back(&box);
     box.exec();
     openBoxes_.pop_back();
+    // The screen behind the box is asked for the activation back: openbox gives the focus on
+    // to no window kept off the taskbar, and the keys would go to openbox's own window, with
+    // no way back for a player of the keyboard. Qt then gives the focus to the widget of the
+    // core's focus, which it kept.
+    if (program_ && !program_->ended())
+        if (QWidget* shown = visibleWindow()) shown->activateWindow();
     // The clock slept while the box was open; the core now lets the timers go on, once the
     // handler that opened the box has finished.
     clock_.wakeAt(program_ ? program_->nextTimerDue() : std::nullopt);
