@@ -25,7 +25,10 @@ class Picture:
         self.group, base = self.file.split("/")    # "lab", "turtle.jpg"
         self.name, self.extension = base.rsplit(".", 1)
         self.use = row["use"]
-        self.size = None if row["width"] == "-" else (int(row["width"]), int(row["height"]))
+        # A file of several images lists them in the width column and has no height.
+        several = row["height"] == "-" and row["width"] != "-"
+        self.images = row["width"].split() if several else []
+        self.size = None if row["width"] == "-" or several else (int(row["width"]), int(row["height"]))
         self.copies = [] if row["copies"] == "-" else row["copies"].split()
         self.flies = row["flies"] == "yes"
 
@@ -37,6 +40,18 @@ class Picture:
         width, height = (int(box[1]), int(box[2])) if box[1] else self.size
         scale = 2 if box[3] else 1
         return width * scale, height * scale
+
+    def image_file(self, image):
+        """The picture an image of a file of several is made from: "16" of icon/zorgaly.ico is
+        icon/zorgaly-16.png."""
+        return f"{self.group}/{self.name}-{image}.png"
+
+    def image_size(self, image):
+        """An image's width and height in pixels: "32-256c" is 32 x 32."""
+        size = re.fullmatch(r"(\d+)(-256c)?", image)
+        if not size:
+            raise ValueError(f"pictures.csv: {self.file} has an image {image!r} of no known size")
+        return int(size[1])
 
     def view_box(self):
         """The box the drawing is made for when a stretching view shows it, if any."""
@@ -59,6 +74,8 @@ BATTLE = {p.name: p.size for p in PICTURES if p.group == "battle"}
 FLYING = {p.name for p in PICTURES if p.flies}
 # The desktop's icon sizes: one PNG of the one icon drawing at each.
 ICON_SIZES = tuple(p.size[0] for p in PICTURES if p.group == "icon" and p.use == "desktop" and p.size)
+# The program file's icon on Windows, with its images.
+PROGRAM_ICON = next(p for p in PICTURES if p.use == "windows" and p.images)
 
 
 def row(group, name):

@@ -29,7 +29,6 @@ import pictures  # noqa: E402
 
 ASSETS = Path(__file__).resolve().parent
 SRC = ASSETS / "src"
-PROGRAM_ICON_SIZES = (16, 32, 48, 256)
 
 
 def rasterize(svg: Path, width: int, height: int) -> Image.Image:
@@ -169,16 +168,23 @@ def dib_256_colours(img: Image.Image) -> bytes:
 
 
 def save_program_icon() -> None:
-    """zorgaly.ico, the program file's icon: at 32 px the very 256-colour picture the main menu
-    window shows, and the desktop's 16, 48 and 256 px icons in 32-bit colour beside it. It is
-    put together from the committed pictures, so it needs no renderer."""
-    out = ASSETS / "icon"
+    """zorgaly.ico, the program file's icon: the images its row of pictures.csv lists, each the
+    committed picture of that size (at 32 px the very 256-colour picture the main menu window
+    shows, the desktop's icons beside it). It is put together from those pictures, so it needs
+    no renderer."""
+    icon = pictures.PROGRAM_ICON
     images = []  # (size, bits per pixel, image data)
-    for size in PROGRAM_ICON_SIZES:
-        if size == 32:
-            images.append((size, 8, dib_256_colours(Image.open(out / "zorgaly-32-256c.png"))))
+    for image in icon.images:
+        size, path = icon.image_size(image), ASSETS / icon.image_file(image)
+        picture = Image.open(path)
+        if picture.size != (size, size):
+            sys.exit(f"render.py: {path.name} is {picture.width} x {picture.height}, "
+                     f"not the {size} x {size} of the image {image!r} of {icon.file}")
+        # A palette picture goes in as a 256-colour bitmap, the others as PNGs in 32-bit colour.
+        if picture.mode == "P":
+            images.append((size, 8, dib_256_colours(picture)))
         else:
-            images.append((size, 32, (out / f"zorgaly-{size}.png").read_bytes()))
+            images.append((size, 32, path.read_bytes()))
     directory_end = 6 + 16 * len(images)
     head, data = [struct.pack("<HHH", 0, 1, len(images))], []
     offset = directory_end
@@ -187,7 +193,7 @@ def save_program_icon() -> None:
         head.append(struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, bits, len(image), offset))
         data.append(image)
         offset += len(image)
-    (out / "zorgaly.ico").write_bytes(b"".join(head + data))
+    (ASSETS / icon.file).write_bytes(b"".join(head + data))
 
 
 def main(names) -> None:

@@ -18,6 +18,23 @@ struct PictureRow {
     std::optional<QSize> size;
     QStringList copies;  // "@2x", "@209x217", "@209x217@2x"
     bool flies = false;
+    QStringList images;  // of a file of several images: "16", "32-256c" (in 256 colours), ...
+
+    // The picture an image of a file of several is made from: "16" of "icon/zorgaly.ico" is
+    // "icon/zorgaly-16.png".
+    QString imageFileOf(const QString& image) const
+    {
+        return picture.left(picture.lastIndexOf(u'.')) + u'-' + image + QStringLiteral(".png");
+    }
+
+    // An image's width and height in pixels: "32-256c" is 32 x 32.
+    int imageSizeOf(const QString& image) const
+    {
+        static const QRegularExpression form(QStringLiteral("^(\\d+)(-256c)?$"));
+        const QRegularExpressionMatch m = form.match(image);
+        if (!m.hasMatch()) qFatal("pictures.csv: %s has an image %s of no known size", qPrintable(picture), qPrintable(image));
+        return m.captured(1).toInt();
+    }
 
     // The file of a copy: "lab/mu-mu.jpg" and "@2x" give "lab/mu-mu@2x.jpg".
     QString fileOf(const QString& copy) const
@@ -57,8 +74,10 @@ inline QList<PictureRow> readPictureTable()
         if (std::exchange(columnNames, false)) continue;
         const QStringList f = line.split(u',');
         if (f.size() != 6) qFatal("pictures.csv: a row of %d fields: %s", int(f.size()), qPrintable(line));
-        PictureRow row{f[0], f[1], std::nullopt, {}, f[5] == QStringLiteral("yes")};
-        if (f[2] != QStringLiteral("-")) row.size = QSize(f[2].toInt(), f[3].toInt());
+        PictureRow row{f[0], f[1], std::nullopt, {}, f[5] == QStringLiteral("yes"), {}};
+        // A file of several images lists them in the width column and has no height.
+        if (f[2] != QStringLiteral("-") && f[3] == QStringLiteral("-")) row.images = f[2].split(u' ');
+        else if (f[2] != QStringLiteral("-")) row.size = QSize(f[2].toInt(), f[3].toInt());
         if (f[4] != QStringLiteral("-")) row.copies = f[4].split(u' ');
         rows.append(row);
     }

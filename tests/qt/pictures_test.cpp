@@ -3,7 +3,8 @@
 // at the table's size, which is the size its control is laid out for, with a HiDPI copy at twice
 // that size; every mutant also comes drawn for the result view's box, at 1x and 2x; the
 // battle's GIFs keep one transparent colour; shared pictures are shared, the icon is the small
-// 256-colour one the main menu shows, and the program file's icon carries that very picture.
+// 256-colour one the main menu shows, and the program file's icon carries that very picture
+// among the images its row of the table lists.
 
 #include "image_compare.h"
 #include "picture_table.h"
@@ -202,6 +203,14 @@ QByteArray bytesOf(const QString& path)
 
 // The program file's icon, as the build puts it into the program on Windows.
 const QString kProgramIcon = QStringLiteral(":/program/zorgaly.ico");
+
+// The picture table's row of the program file's icon, which lists its images.
+const PictureRow* programIconRow()
+{
+    for (const PictureRow& row : pictureTable())
+        if (row.use == QStringLiteral("windows") && !row.images.isEmpty()) return &row;
+    return nullptr;
+}
 
 // One image of an .ico file, as the file's directory lists it.
 struct IconFileImage {
@@ -543,12 +552,19 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<int>("bits");
         QTest::addColumn<QString>("picture");
-        // At 32 px the main menu window's own 256-colour picture; the other sizes are the
-        // desktop's icons in 32-bit colour, for the file managers that show them larger.
-        QTest::newRow("16 px") << 16 << 32 << QStringLiteral(":/icon/zorgaly-16.png");
-        QTest::newRow("32 px") << 32 << 8 << text(app::kDesktopApplication.icon);
-        QTest::newRow("48 px") << 48 << 32 << QStringLiteral(":/icon/zorgaly-48.png");
-        QTest::newRow("256 px") << 256 << 32 << QStringLiteral(":/icon/zorgaly-256.png");
+        QTest::addColumn<QList<int>>("sizes");
+        // The images the picture table lists for the program file's icon, each its picture of
+        // that size: in 256 colours as a Windows bitmap of 8 bits a pixel, the others in 32-bit
+        // colour, for the file managers that show them larger.
+        const PictureRow* icon = programIconRow();
+        QVERIFY2(icon, "assets/pictures.csv lists no images of the program file's icon");
+        QList<int> sizes;
+        for (const QString& image : icon->images) sizes.append(icon->imageSizeOf(image));
+        for (const QString& image : icon->images) {
+            const int bits = image.endsWith(QStringLiteral("-256c")) ? 8 : 32;
+            QTest::addRow("%s", qPrintable(image)) << icon->imageSizeOf(image) << bits
+                                                      << QStringLiteral(":/") + icon->imageFileOf(image) << sizes;
+        }
     }
 
     void theProgramFilesIconCarriesTheWindowsPicture()
@@ -556,12 +572,15 @@ private slots:
         QFETCH(int, size);
         QFETCH(int, bits);
         QFETCH(QString, picture);
+        QFETCH(QList<int>, sizes);
         QByteArray file = bytesOf(kProgramIcon);
         const QList<IconFileImage> images = iconFileImages(file);
-        QList<int> sizes;
-        for (const IconFileImage& image : images) sizes.append(image.size);
-        QCOMPARE(sizes, (QList<int>{16, 32, 48, 256}));
+        QList<int> found;
+        for (const IconFileImage& image : images) found.append(image.size);
+        QCOMPARE(found, sizes);
         const int index = int(sizes.indexOf(size));
+        // The 256-colour image is the very picture the main menu window shows.
+        if (bits == 8) QCOMPARE(picture, text(app::kDesktopApplication.icon));
         const QByteArray& data = images[index].data;
         QCOMPARE(images[index].bits, bits);
         if (bits == 8) {
