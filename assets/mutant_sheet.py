@@ -8,11 +8,13 @@ SCREENSHOT_TOOL is the built zorgaly-screenshot (build/tools/screenshot/). For e
 starts the game in the Qt host, opens the lab, drags the row's animals into the barrel,
 presses "Мутировать" and grabs the lab; the sheet is cut from those grabs, nothing is
 composed from the picture files. --scale 2 grabs at QT_SCALE_FACTOR=2, to judge sharpness.
+The mutation table, the controls and where they stand come from zorgaly-tables, built beside
+the screenshot tool (build/tools/tables/).
 
 Needs Pillow (python3-pil).
 """
+import json
 import os
-import re
 import subprocess
 import sys
 import tempfile
@@ -22,34 +24,37 @@ from PIL import Image
 
 ROOT = Path(__file__).resolve().parent.parent
 DEFAULT_OUT = ROOT / "docs" / "mutants.png"
-MUTATIONS = ROOT / "lab" / "mutations.cpp"
 
-# Logical pixels of the lab window: the result view Image7, and the mutant's name Label9
-# (inside Frame1) with a little room round its text.
-RESULT_VIEW = (273, 144, 209, 217)
-NAME = (70, 246, 180, 19)
+# Room round the mutant's name, in logical pixels, so that no letter is cut.
+NAME_ROOM = 2
 WINDOW = (212, 208, 200)
 COLUMNS = 8
 GAP = 8
 
 
-def rows():
-    """The mutation table's rows in its order: the animals (1..5) of each."""
-    found = re.findall(r"\{animals\(([\d, ]+)\),\s*\"(Image\d+)\"", MUTATIONS.read_text())
-    if len(found) != 31:
-        sys.exit(f"mutant_sheet: expected 31 rows in {MUTATIONS}, found {len(found)}")
-    return [[int(n) for n in animals.split(",")] for animals, _ in found]
+def game_tables(tool: str):
+    tables = Path(tool).resolve().parent.parent / "tables" / "zorgaly-tables"
+    return json.loads(subprocess.run([str(tables)], check=True, capture_output=True).stdout)
 
 
-def grab(tool: str, animals, scale: int, out: Path) -> Image.Image:
-    steps = ["click", "Form1.Command1"]
+def box_of(tables, form: str, control: str, room: int = 0):
+    """A control's box on its form in logical pixels, (left, top, width, height), rounded to
+    whole pixels as the Qt host places it, and `room` more on every side."""
+    twips = tables["twips_per_pixel"]
+    left, top, width, height = (round(t / twips) for t in tables["forms"][form]["controls"][control])
+    return left - room, top - room, width + 2 * room, height + 2 * room
+
+
+def grab(tool: str, tables, animals, scale: int, out: Path) -> Image.Image:
+    lab = tables["lab"]
+    steps = ["click", f"{tables['menu']['form']}.{tables['menu']['lab_button']}"]
     for animal in animals:
-        steps += ["drag", f"Form2.Image{animal}", "Form2.Image6"]
-    steps += ["click", "Form2.Command2"]
+        steps += ["drag", f"{lab['form']}.{lab['animals'][animal - 1]}", f"{lab['form']}.{lab['container']}"]
+    steps += ["click", f"{lab['form']}.{lab['mutate_button']}"]
     env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
     if scale != 1:
         env["QT_SCALE_FACTOR"] = str(scale)
-    subprocess.run([tool, str(out), "Form2", *steps], check=True, env=env, capture_output=True)
+    subprocess.run([tool, str(out), lab["form"], *steps], check=True, env=env, capture_output=True)
     return Image.open(out).convert("RGB")
 
 
@@ -70,19 +75,23 @@ def main(argv) -> None:
         del args[i : i + 2]
     out = Path(args[0]) if args else DEFAULT_OUT
 
-    view_w, view_h = RESULT_VIEW[2] * scale, RESULT_VIEW[3] * scale
-    name_h = NAME[3] * scale
+    tables = game_tables(tool)
+    lab = tables["lab"]
+    result_view = box_of(tables, lab["form"], lab["result_view"])
+    name_box = box_of(tables, lab["form"], lab["mutant_name"], NAME_ROOM)
+    view_w, view_h = result_view[2] * scale, result_view[3] * scale
+    name_h = name_box[3] * scale
     cell_w, cell_h = view_w, view_h + name_h
-    table = rows()
+    table = [mutation["animals"] for mutation in lab["mutations"]]
     lines = (len(table) + COLUMNS - 1) // COLUMNS
     sheet = Image.new("RGB", (COLUMNS * (cell_w + GAP) + GAP, lines * (cell_h + GAP) + GAP), WINDOW)
     with tempfile.TemporaryDirectory() as tmp:
         for i, animals in enumerate(table):
-            lab = grab(tool, animals, scale, Path(tmp) / f"{i}.png")
+            shot = grab(tool, tables, animals, scale, Path(tmp) / f"{i}.png")
             x = GAP + (i % COLUMNS) * (cell_w + GAP)
             y = GAP + (i // COLUMNS) * (cell_h + GAP)
-            sheet.paste(cut(lab, RESULT_VIEW, scale), (x, y))
-            name = cut(lab, NAME, scale)
+            sheet.paste(cut(shot, result_view, scale), (x, y))
+            name = cut(shot, name_box, scale)
             sheet.paste(name, (x + (cell_w - name.width) // 2, y + view_h))
     sheet.save(out, optimize=True)
     print(f"{out}: {len(table)} mutants at {scale}x, {sheet.width} x {sheet.height} pixels")
