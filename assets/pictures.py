@@ -53,6 +53,10 @@ class Picture:
             raise ValueError(f"pictures.csv: {self.file} has an image {image!r} of no known size")
         return int(size[1])
 
+    def image_colours(self, image):
+        """How many colours an image has: 256 for "32-256c", None for true colour."""
+        return 256 if image.endswith("-256c") else None
+
     def view_box(self):
         """The box the drawing is made for when a stretching view shows it, if any."""
         for copy in self.copies:

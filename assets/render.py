@@ -180,8 +180,8 @@ def save_program_icon() -> None:
         if picture.size != (size, size):
             sys.exit(f"render.py: {path.name} is {picture.width} x {picture.height}, "
                      f"not the {size} x {size} of the image {image!r} of {icon.file}")
-        # A palette picture goes in as a 256-colour bitmap, the others as PNGs in 32-bit colour.
-        if picture.mode == "P":
+        # An image in 256 colours goes in as a Windows bitmap, the others as PNGs in 32-bit colour.
+        if icon.image_colours(image) == 256:
             images.append((size, 8, dib_256_colours(picture)))
         else:
             images.append((size, 32, path.read_bytes()))

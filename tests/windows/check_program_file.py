@@ -9,13 +9,19 @@ project's version.
 
 import io
 import sys
+from pathlib import Path
 
 import pefile
 from PIL import Image
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "assets"))
+import pictures  # noqa: E402
+
 PRODUCT_NAME = "Зоргалы (Tyldo game)"
-# (width, height, colours): 0 colours is true colour; the 32 px one must also be there in 256.
-ICON_SIZES = [(16, 16, None), (32, 32, 256), (48, 48, None), (256, 256, None)]
+# (width, height, colours) of each image the picture table lists for the program file's icon:
+# None is true colour.
+ICON_SIZES = [(pictures.PROGRAM_ICON.image_size(image), pictures.PROGRAM_ICON.image_size(image),
+               pictures.PROGRAM_ICON.image_colours(image)) for image in pictures.PROGRAM_ICON.images]
 RUSSIAN_UNICODE = "041904b0"  # the language and code page of the record's string table
 
 
