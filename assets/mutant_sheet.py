@@ -14,6 +14,7 @@ the screenshot tool (build/tools/tables/).
 Needs Pillow (python3-pil).
 """
 import json
+import math
 import os
 import subprocess
 import sys
@@ -41,7 +42,7 @@ def box_of(tables, form: str, control: str, room: int = 0):
     """A control's box on its form in logical pixels, (left, top, width, height), rounded to
     whole pixels as the Qt host places it, and `room` more on every side."""
     twips = tables["twips_per_pixel"]
-    left, top, width, height = (round(t / twips) for t in tables["forms"][form]["controls"][control])
+    left, top, width, height = (math.floor(t / twips + 0.5) for t in tables["forms"][form]["controls"][control])
     return left - room, top - room, width + 2 * room, height + 2 * room
 
 
