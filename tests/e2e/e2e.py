@@ -7,13 +7,18 @@ on what the screen shows, against the game's own picture files. Screenshots are 
 artefacts folder; the exit status is 0 when every check passed, 1 when one failed, and 77
 (skipped) when the machine lacks the X tools.
 
-    e2e.py --game build/app/zorgaly --assets assets --artifacts DIR
+    e2e.py --game build/app/zorgaly --assets assets --artifacts DIR --tables build/tools/tables/zorgaly-tables
+
+The lab's controls, where they stand and the mutant they make come from the game's own tables
+(zorgaly-tables, the command that prints them).
 """
 
 import argparse
+import json
 import os
 import shutil
 import signal
+import subprocess
 import sys
 import time
 import traceback
@@ -41,9 +46,6 @@ MENU_LAB = Box.of_twips(240, 2520, 2295, 495)
 MENU_BATTLE = Box.of_twips(2880, 2520, 2415, 495)
 MENU_ABOUT = Box.of_twips(4440, 120, 1332, 372)
 LAB_TURTLE = Box.of_twips(480, 720, 885, 540)
-LAB_BARREL = Box.of_twips(2640, 1680, 1305, 1725)
-LAB_MUTATE = Box.of_twips(1320, 1800, 1212, 372)
-LAB_RESULT = Box.of_twips(4090, 2160, 3135, 3255)
 LAB_MAIN_MENU = Box.of_twips(480, 2520, 1815, 495)
 BATTLE_AMMUNITION = Box.of_twips(120, 3000, 2892, 1575)
 BATTLE_STONE = Box.of_twips(370, 240, 345, 390).inside(BATTLE_AMMUNITION)
@@ -69,8 +71,9 @@ class Story:
     # the game's own X windows; Wine without a window manager keeps Windows' activation to itself.
     X_FOCUS_FOLLOWS_ACTIVATION = True
 
-    def __init__(self, desktop, game, assets, artifacts):
+    def __init__(self, desktop, game, assets, artifacts, tables=None):
         self.desktop, self.game, self.assets, self.artifacts = desktop, game, assets, artifacts
+        self.tables = tables  # the game's tables, as zorgaly-tables prints them; the lab needs them
         self.failures = []
 
     # --- reporting -------------------------------------------------------------------------
@@ -161,30 +164,40 @@ class Story:
         lab = self.window(LAB, FORM2, "lab")
         self.only_visible(LAB, "lab")
 
+        # The first animal (the turtle) alone makes the first animal's mutant.
+        roles = self.tables["lab"]
+        controls = self.tables["forms"][roles["form"]]["controls"]
+        first_animal, barrel, mutate, result = (
+            Box.of_twips(*controls[name]) for name in (roles["animals"][0], roles["container"],
+                                                       roles["mutate_button"], roles["result_view"]))
+        mutant = next(m for m in roles["mutations"] if m["animals"] == [1])
+
         turtle = on_colour(self.asset("lab/turtle.jpg"))
-        turtle_box = Box(LAB_TURTLE.left, LAB_TURTLE.top, *turtle.size)
+        turtle_box = Box(first_animal.left, first_animal.top, *turtle.size)
         distance = rmse(self.region(lab, turtle_box), turtle)
         self.check(distance < SAME_NATURAL, f"lab: the turtle stands in the row (RMSE {distance:.1f})")
-        self.desktop.drag(LAB_TURTLE.on_screen((lab.left, lab.top)).centre,
-                          LAB_BARREL.on_screen((lab.left, lab.top)).centre)
+        self.desktop.drag(first_animal.on_screen((lab.left, lab.top)).centre,
+                          barrel.on_screen((lab.left, lab.top)).centre)
         gone, _ = self.wait_for_look(lab, turtle_box, lambda r: share_near(r, BUTTON_FACE) > 0.97,
                                      "the turtle to leave the row")
         self.check(gone, "lab: the turtle dropped into the barrel has left the row")
 
-        self.click(lab, LAB_MUTATE)
-        inside = LAB_RESULT.shrunk(1)
+        self.click(lab, mutate)
+        inside = result.shrunk(1)
         # A stretched picture is drawn from its view source, made at the box's size.
-        expected = under_border(self.asset("lab/ninja-turtle@209x217.jpg"))
+        stem, extension = os.path.splitext(mutant["picture"])
+        view_source = f"{stem}@{result.width}x{result.height}{extension}"
+        expected = under_border(self.asset(view_source))
         shown, seen = self.wait_for_look(
             lab, inside, lambda r: r.size == expected.size and rmse(r, expected) < SAME_NATURAL,
-            "the ninja turtle in the result view")
-        self.check(shown, f"lab: the result view shows the ninja turtle, drawn for its box "
+            f"{mutant['name']} in the result view")
+        self.check(shown, f"lab: the result view shows {mutant['name']}, {view_source}, drawn for its box "
                           f"(RMSE {rmse(seen, expected):.1f}, limit {SAME_NATURAL})")
-        border = self.region(lab, LAB_RESULT)
+        border = self.region(lab, result)
         corners = [border.getpixel(p) for p in ((0, 0), (border.width - 1, 0), (0, border.height - 1),
                                                 (border.width // 2, border.height - 1))]
         self.check(all(max(c) < 64 for c in corners), f"lab: the result view has its dark border {corners}")
-        self.save("03-lab-ninja-turtle.png", lab)
+        self.save("03-lab-mutant.png", lab)
 
         self.click(lab, LAB_MAIN_MENU)
         self.desktop.wait_for_window(self.game.pid, MAIN_MENU, alive=self.game.alive)
@@ -289,10 +302,17 @@ def story_arguments(doc, add_arguments=None):
     return args
 
 
+def game_tables(command):
+    """The game's tables as zorgaly-tables prints them; `command` runs it (under Wine, say)."""
+    return json.loads(subprocess.run(command, stdout=subprocess.PIPE, check=True).stdout)
+
+
 def main():
-    args = story_arguments(__doc__)
+    args = story_arguments(__doc__, lambda parser: parser.add_argument(
+        "--tables", nargs="+", required=True, help="the command that prints the game's tables (zorgaly-tables)"))
     if not args:
         return SKIPPED
+    tables = game_tables(args.tables)
     for old in os.listdir(args.artifacts):
         if old.endswith((".png", ".log")):
             os.remove(os.path.join(args.artifacts, old))
@@ -303,7 +323,7 @@ def main():
         print(f"     X display {server.display}")
         desktop = Desktop(server.display)
         game = Game(args.game, server.display, log_path=os.path.join(args.artifacts, "game.log"))
-        story = Story(desktop, game, args.assets, args.artifacts)
+        story = Story(desktop, game, args.assets, args.artifacts, tables)
         story.run()
     except Exception as error:  # a window that never came, a game that crashed: one failure
         traceback.print_exc()

@@ -6,6 +6,7 @@ menu and its about box, a mutation in the lab, a stone loaded and fired, the hel
 the stones that hit. Screenshots are left in the artefacts folder.
 
     wine_window.py --wine scripts/windows/wine-run.sh --game zorgaly.exe --assets assets --artifacts DIR
+                   --tables scripts/windows/wine-run.sh zorgaly-tables.exe
 """
 
 import argparse
@@ -91,6 +92,8 @@ def main():
     parser.add_argument("--game", required=True)
     parser.add_argument("--assets", required=True)
     parser.add_argument("--artifacts", required=True)
+    parser.add_argument("--tables", nargs="+", required=True,
+                        help="the command that prints the game's tables (zorgaly-tables under Wine)")
     args = parser.parse_args()
     if e2e.missing:
         print(f"FAIL missing {', '.join(e2e.missing)}")
@@ -107,7 +110,7 @@ def main():
         print(f"     X display {server.display}")
         desktop = Desktop(server.display)
         game = WineGame(args.wine, args.game, server.display, log_path=os.path.join(args.artifacts, "game.log"))
-        story = WineStory(desktop, game, args.assets, args.artifacts)
+        story = WineStory(desktop, game, args.assets, args.artifacts, e2e.game_tables(args.tables))
         story.run()
     except Exception as error:
         traceback.print_exc()
