@@ -9,6 +9,8 @@ is 0 when Orca spoke the news, 1 when not, 77 (skipped) when the machine lacks O
 
 import os
 import re
+import shutil
+import subprocess
 import sys
 import tempfile
 import threading
@@ -75,8 +77,23 @@ def start_orca(session, home, log):
     env = dict(session.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
                XDG_DATA_HOME=os.path.join(home, "data"), XDG_RUNTIME_DIR=home,
                SPEECHD_ADDRESS=f"unix_socket:{os.path.join(home, 'no-speech-dispatcher.sock')}")
-    session.spawn(["orca", "--replace", f"--debug-file={log.device}"], "orca.log", env)
+    session.spawn(orca_command(log.device), "orca.log", env)
     wait_until(lambda: "Screen reader on." in log.spoken(), 20, "Orca to start")
+
+
+def orca_command(debug_file):
+    """Orca starts only where no other Orca of the same user runs, and --replace would kill
+    them: a player's own screen reader, another test run's, or one that died and was never
+    reaped (on a machine whose first process does not collect the dead, that one stays for
+    good and Orca waits on it). As root the test's Orca gets a process namespace of its own,
+    where it is alone; otherwise the test is skipped while another Orca runs."""
+    orca = ["orca", f"--debug-file={debug_file}"]
+    if os.geteuid() == 0 and shutil.which("unshare"):
+        return ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child", *orca]
+    if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).returncode == 0:
+        print("skipped: another Orca of this user is running, and this test would have to stop it")
+        sys.exit(SKIPPED)
+    return orca
 
 
 def one_shot(player, report):
