@@ -109,6 +109,15 @@ class Story:
                 return
         self.check(True, f"{name} is the only screen shown")
 
+    def shown_again(self, title, timeout=2):
+        """Whether the screen is shown once the box over it has gone. Under Wine it is now and
+        then not found shown for a moment as the box closes; on an X desktop it stays shown."""
+        try:
+            return bool(wait_until(lambda: self.desktop.visible_windows(self.game.pid, title), timeout,
+                                   f"/{title}/ shown"))
+        except Timeout:
+            return False
+
     def click(self, screen, box):
         self.desktop.click(*box.on_screen((screen.left, screen.top)).centre)
 
@@ -155,8 +164,7 @@ class Story:
         except Timeout:
             self.check(False, f"main menu: icon pictures {self.desktop.icon_sizes(window)}, no 32 x 32 one")
         self.message_box(menu, MENU_ABOUT, "about box", "02-about-box.png")
-        self.check(bool(self.desktop.visible_windows(self.game.pid, MAIN_MENU)),
-                   "main menu still shown after the about box")
+        self.check(self.shown_again(MAIN_MENU), "main menu still shown after the about box")
         return menu
 
     def lab(self, menu):
@@ -253,7 +261,7 @@ class Story:
         self.save("06-battle-after-shot.png", battle)
 
         self.message_box(battle, BATTLE_HELP, "help box", "07-help-box.png")
-        self.check(bool(self.desktop.visible_windows(self.game.pid, BATTLE)), "battle still shown after the help box")
+        self.check(self.shown_again(BATTLE), "battle still shown after the help box")
         self.end_game(battle)
 
     def end_game(self, battle, timeout=5):
