@@ -9,6 +9,7 @@ The processes are told to die with this one, as the X server and the game are (x
 import os
 import shutil
 import subprocess
+import tempfile
 
 from xsession import Desktop, Game, Timeout, XServer, _die_with_parent, _stop, wait_until
 
@@ -73,7 +74,11 @@ class Session:
         self._processes = []
         self.server = XServer(log_path=self._log_path("xvfb.log"))
         self.desktop = Desktop(self.server.display)
-        self.env = dict(self.desktop.env)
+        # The bus launcher keeps its socket in the runtime folder (~/.cache without one) and
+        # removes it when it stops: a folder of the session's own, so that tests running side
+        # by side never share or remove each other's.
+        self._runtime_dir = tempfile.TemporaryDirectory(prefix="zorgaly-a11y-")
+        self.env = dict(self.desktop.env, XDG_RUNTIME_DIR=self._runtime_dir.name)
         try:
             # The launcher owns org.a11y.Bus on the test's own session bus and starts the
             # registry on the bus it makes; Orca and pyatspi find that bus through it.
@@ -128,6 +133,7 @@ class Session:
         for log in self._logs:
             log.close()
         self.server.stop()
+        self._runtime_dir.cleanup()
 
 
 # --- what the accessibility bus says --------------------------------------------------------
