@@ -41,3 +41,25 @@ function(keep_desktop_tuning_out)
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION ${unset})
   endforeach()
 endfunction()
+
+# A desktop session gives every program a runtime folder of its own (XDG_RUNTIME_DIR); CI and a
+# bare shell give none, and Qt then falls back to a shared /tmp/runtime-<user>. The tests of a
+# folder get one of their own in the build tree, as a session would give. Without it, under
+# the sanitizers, LeakSanitizer's check at the exit of the keyboard test crashed (its tracer
+# read a bogus range of the main thread's dynamic TLS), every time, before judging any leak.
+# Called at the end of a CMakeLists.txt whose tests run Qt; a test that sets its own keeps it.
+function(give_tests_a_runtime_folder)
+  if(WIN32)
+    return()
+  endif()
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/runtime)
+  file(MAKE_DIRECTORY ${folder})
+  file(CHMOD ${folder} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test IN LISTS tests)
+    get_test_property(${test} ENVIRONMENT environment)
+    if(NOT "${environment}" MATCHES "(^|;)XDG_RUNTIME_DIR=")
+      set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT XDG_RUNTIME_DIR=${folder})
+    endif()
+  endforeach()
+endfunction()
