@@ -79,16 +79,19 @@ class Session:
         # by side never share or remove each other's.
         self._runtime_dir = tempfile.TemporaryDirectory(prefix="zorgaly-a11y-")
         self.env = dict(self.desktop.env, XDG_RUNTIME_DIR=self._runtime_dir.name)
+        # How long the bus and the window manager may take to come up: on a machine of two
+        # cores running the sanitizers' tests beside it, openbox took longer than 10 s.
+        start_up = 30
         try:
             # The launcher owns org.a11y.Bus on the test's own session bus and starts the
             # registry on the bus it makes; Orca and pyatspi find that bus through it.
             self.spawn([BUS_LAUNCHER, "--launch-immediately"], "at-spi-bus-launcher.log")
-            wait_until(_bus_launched, 10, "the accessibility bus")
+            wait_until(_bus_launched, start_up, "the accessibility bus")
             wm = next(shutil.which(wm) for wm in WINDOW_MANAGERS if shutil.which(wm))
             self.spawn([wm], "window-manager.log")
             # A window manager owns the root's substructure redirect once it manages windows;
             # until then, windows mapped are not framed, and the focus is not given.
-            wait_until(self._window_manager_running, 10, "the window manager")
+            wait_until(self._window_manager_running, start_up, "the window manager")
         except Exception:
             self.stop()
             raise
