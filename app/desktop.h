@@ -3,7 +3,7 @@
 
 #include "app/screens.h"
 #include "app/version.h"
-#include "forms_runtime/qt/application.h"
+#include "hosts/qt/application.h"
 
 namespace app {
 

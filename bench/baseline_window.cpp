@@ -7,9 +7,9 @@
 #include "probe.h"
 
 #include "app/screens.h"
-#include "forms_runtime/headless/headless_host.h"
+#include "hosts/headless/headless_host.h"
 #include "forms_runtime/program.h"
-#include "forms_runtime/qt/conversions.h"
+#include "hosts/qt/conversions.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 build="${STATIC_BUILD_DIR:-build}"
 test -f "$build/compile_commands.json" || { echo "configure $build first (scripts/build.sh)"; exit 1; }
 mapfile -t sources < <(git ls-files 'app/*.cpp' 'lab/*.cpp' 'battle/*.cpp' 'forms_runtime/*.cpp' \
-                                     'forms_runtime/**/*.cpp' 'tools/*.cpp' 'tools/**/*.cpp' | grep -v '^tools/fuzz/')
+                                     'hosts/**/*.cpp' 'tools/*.cpp' 'tools/**/*.cpp' | grep -v '^tools/fuzz/')
 echo "clang-tidy: ${#sources[@]} files"
 printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet 2>/dev/null
 echo "cppcheck"
@@ -17,8 +17,8 @@ echo "include spelling"
 # The layers are kept by each library's own include folder (cmake/layers.cmake). An include
 # spelt from the including file's folder ("../battle/roles.h", "qt/application.h") would be
 # found beside it and go around them.
-if git grep -nE '^\s*#\s*include\s+"' -- 'app/*' 'lab/*' 'battle/*' 'forms_runtime/*' |
-     grep -vE '#\s*include\s+"(app|lab|battle|forms_runtime)/([a-z0-9_]+/)*[a-z0-9_]+\.h"' | grep .; then
+if git grep -nE '^\s*#\s*include\s+"' -- 'app/*' 'lab/*' 'battle/*' 'forms_runtime/*' 'hosts/*' |
+     grep -vE '#\s*include\s+"(app|lab|battle|forms_runtime|hosts)/([a-z0-9_]+/)*[a-z0-9_]+\.h"' | grep .; then
   echo "spell these includes from the project's root, as \"battle/roles.h\""; exit 1
 fi
 echo "static checks clean"

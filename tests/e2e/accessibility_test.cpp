@@ -6,9 +6,9 @@
 #include "battle/ammunition.h"
 #include "battle/roles.h"
 #include "forms_runtime/program.h"
-#include "forms_runtime/qt/application.h"
-#include "forms_runtime/qt/conversions.h"
-#include "forms_runtime/qt/qt_host.h"
+#include "hosts/qt/application.h"
+#include "hosts/qt/conversions.h"
+#include "hosts/qt/qt_host.h"
 
 #include <QAccessible>
 #include <QRegularExpression>

@@ -8,9 +8,9 @@
 #include "battle/shots.h"
 #include "forms_runtime/numbers.h"
 #include "forms_runtime/program.h"
-#include "forms_runtime/qt/application.h"
-#include "forms_runtime/qt/conversions.h"
-#include "forms_runtime/qt/qt_host.h"
+#include "hosts/qt/application.h"
+#include "hosts/qt/conversions.h"
+#include "hosts/qt/qt_host.h"
 #include "lab/mutations.h"
 #include "lab/roles.h"
 

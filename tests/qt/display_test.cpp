@@ -2,7 +2,7 @@
 // display, the program must refuse in a sentence instead of Qt's abort; wherever Qt could
 // start (a display of either kind, a platform that needs none), it must not stand in the way.
 
-#include "forms_runtime/qt/display.h"
+#include "hosts/qt/display.h"
 
 #include <QTest>
 

@@ -16,7 +16,7 @@
 #include "battle/battle_design.h"
 #include "battle/roles.h"
 #include "battle/shots.h"
-#include "forms_runtime/qt/pictures.h"
+#include "hosts/qt/pictures.h"
 #include "lab/lab_design.h"
 #include "lab/roles.h"
 

@@ -11,7 +11,7 @@
 #include "battle/damage_stages.h"
 #include "battle/roles.h"
 #include "battle/shots.h"
-#include "forms_runtime/qt/pictures.h"
+#include "hosts/qt/pictures.h"
 
 #include <QImage>
 #include <QImageReader>

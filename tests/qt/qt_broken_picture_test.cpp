@@ -6,7 +6,7 @@
 #include "app/desktop.h"
 #include "app/main_menu_screen.h"
 #include "battle/battle_screen.h"
-#include "forms_runtime/qt/pictures.h"
+#include "hosts/qt/pictures.h"
 #include "lab/lab_screen.h"
 
 #include <QElapsedTimer>

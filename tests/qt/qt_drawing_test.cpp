@@ -4,8 +4,8 @@
 #include "test_program.h"
 
 #include "app/main_menu_screen.h"
-#include "forms_runtime/qt/fonts.h"
-#include "forms_runtime/qt/pictures.h"
+#include "hosts/qt/fonts.h"
+#include "hosts/qt/pictures.h"
 
 #include <QFontInfo>
 #include <QGroupBox>

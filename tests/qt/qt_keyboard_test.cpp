@@ -8,8 +8,8 @@
 #include "app/main_menu.h"
 #include "battle/ammunition.h"
 #include "battle/roles.h"
-#include "forms_runtime/qt/announcer.h"
-#include "forms_runtime/qt/focus_ring.h"
+#include "hosts/qt/announcer.h"
+#include "hosts/qt/focus_ring.h"
 #include "lab/animals.h"
 #include "lab/roles.h"
 

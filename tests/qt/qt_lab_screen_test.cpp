@@ -6,7 +6,7 @@
 #include "image_compare.h"
 
 #include "app/main_menu.h"
-#include "forms_runtime/qt/pictures.h"
+#include "hosts/qt/pictures.h"
 #include "lab/animals.h"
 #include "lab/mutations.h"
 #include "lab/roles.h"

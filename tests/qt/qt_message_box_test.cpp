@@ -11,7 +11,7 @@
 #include "battle/roles.h"
 #include "battle/shots.h"
 #include "forms_runtime/numbers.h"
-#include "forms_runtime/qt/message_box.h"
+#include "hosts/qt/message_box.h"
 #include "lab/roles.h"
 
 #include <QFontDatabase>

@@ -3,8 +3,8 @@
 // picture could not be read and why, in Qt's words, and not that the file is no picture.
 
 #include "app/main_menu.h"
-#include "forms_runtime/qt/application.h"
-#include "forms_runtime/qt/pictures.h"
+#include "hosts/qt/application.h"
+#include "hosts/qt/pictures.h"
 #include "lab/lab_screen.h"
 
 #include <QApplication>

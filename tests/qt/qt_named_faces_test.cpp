@@ -6,7 +6,7 @@
 
 #include "game_play.h"
 
-#include "forms_runtime/qt/fonts.h"
+#include "hosts/qt/fonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -13,7 +13,7 @@
 
 #include "game_play.h"
 
-#include "forms_runtime/qt/conversions.h"
+#include "hosts/qt/conversions.h"
 #include "tools/monkey/invariants.h"
 #include "tools/monkey/monkey.h"
 

@@ -4,8 +4,8 @@
 
 #include "game_play.h"
 
-#include "forms_runtime/qt/conversions.h"
-#include "forms_runtime/qt/window_place.h"
+#include "hosts/qt/conversions.h"
+#include "hosts/qt/window_place.h"
 
 #include <QScreen>
 #include <QWindow>

@@ -4,9 +4,9 @@
 
 #include "app/desktop.h"
 #include "forms_runtime/program.h"
-#include "forms_runtime/qt/application.h"
-#include "forms_runtime/qt/conversions.h"
-#include "forms_runtime/qt/qt_host.h"
+#include "hosts/qt/application.h"
+#include "hosts/qt/conversions.h"
+#include "hosts/qt/qt_host.h"
 #include "tests/support/pointer.h"
 
 #include <QApplication>

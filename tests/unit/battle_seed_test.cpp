@@ -3,7 +3,7 @@
 #include "app/main_menu.h"
 #include "app/screens.h"
 #include "battle/roles.h"
-#include "forms_runtime/headless/headless_host.h"
+#include "hosts/headless/headless_host.h"
 #include "forms_runtime/program.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // A small program of test forms on the headless host.
 
-#include "forms_runtime/headless/headless_host.h"
+#include "hosts/headless/headless_host.h"
 #include "forms_runtime/program.h"
 
 #include <gtest/gtest.h>

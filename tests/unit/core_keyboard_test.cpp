@@ -2,7 +2,7 @@
 // (the mouse drag's own path and rules), and the names a screen reader is given.
 
 #include "forms_runtime/errors.h"
-#include "forms_runtime/headless/headless_host.h"
+#include "hosts/headless/headless_host.h"
 #include "forms_runtime/program.h"
 #include "forms_runtime/properties.h"
 

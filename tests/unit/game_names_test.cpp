@@ -3,7 +3,7 @@
 // without a name, or a name left as "Image7", fails here.
 
 #include "app/screens.h"
-#include "forms_runtime/headless/headless_host.h"
+#include "hosts/headless/headless_host.h"
 #include "forms_runtime/program.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "tools/monkey/monkey.h"
 
 #include "battle/roles.h"
-#include "forms_runtime/headless/headless_host.h"
+#include "hosts/headless/headless_host.h"
 #include "forms_runtime/program.h"
 #include "lab/roles.h"
 #include "tools/monkey/invariants.h"

@@ -3,7 +3,7 @@
 #include "app/screens.h"
 #include "battle/shots.h"
 #include "forms_runtime/errors.h"
-#include "forms_runtime/headless/headless_host.h"
+#include "hosts/headless/headless_host.h"
 #include "forms_runtime/numbers.h"
 #include "forms_runtime/program.h"
 #include "forms_runtime/properties.h"

@@ -11,7 +11,7 @@
 #include "battle/battle_design.h"
 #include "battle/roles.h"
 #include "battle/shots.h"
-#include "forms_runtime/headless/headless_host.h"
+#include "hosts/headless/headless_host.h"
 #include "forms_runtime/numbers.h"
 #include "forms_runtime/program.h"
 #include "lab/animals.h"

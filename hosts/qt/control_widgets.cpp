@@ -1,8 +1,8 @@
-#include "forms_runtime/qt/control_widgets.h"
+#include "hosts/qt/control_widgets.h"
 
-#include "forms_runtime/qt/conversions.h"
-#include "forms_runtime/qt/fonts.h"
-#include "forms_runtime/qt/pictures.h"
+#include "hosts/qt/conversions.h"
+#include "hosts/qt/fonts.h"
+#include "hosts/qt/pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "forms_runtime/qt/window_place.h"
+#include "hosts/qt/window_place.h"
 
 #include <algorithm>
 

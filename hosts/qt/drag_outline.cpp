@@ -1,4 +1,4 @@
-#include "forms_runtime/qt/drag_outline.h"
+#include "hosts/qt/drag_outline.h"
 
 #include <QPainter>
 

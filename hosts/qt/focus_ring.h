@@ -5,7 +5,7 @@
 // ones, and the whole ring against the classic grey of the screens. It lies above every
 // control of its window and lets the mouse through, as the drag outline does.
 
-#include "forms_runtime/qt/accessibility.h"
+#include "hosts/qt/accessibility.h"
 
 #include <QRect>
 #include <QWidget>

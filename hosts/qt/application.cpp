@@ -1,10 +1,10 @@
-#include "forms_runtime/qt/application.h"
+#include "hosts/qt/application.h"
 
 #include "forms_runtime/program.h"
-#include "forms_runtime/qt/conversions.h"
-#include "forms_runtime/qt/display.h"
-#include "forms_runtime/qt/fonts.h"
-#include "forms_runtime/qt/qt_host.h"
+#include "hosts/qt/conversions.h"
+#include "hosts/qt/display.h"
+#include "hosts/qt/fonts.h"
+#include "hosts/qt/qt_host.h"
 
 #include <QApplication>
 #include <QEvent>

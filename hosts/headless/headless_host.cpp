@@ -1,4 +1,4 @@
-#include "forms_runtime/headless/headless_host.h"
+#include "hosts/headless/headless_host.h"
 
 #include "forms_runtime/program.h"
 

@@ -3,7 +3,7 @@
 // pointer, held where the picture was grabbed. It lies above every control of its window and
 // lets the mouse through, so the window keeps receiving the drag's moves and its release.
 
-#include "forms_runtime/qt/accessibility.h"
+#include "hosts/qt/accessibility.h"
 
 #include <QRect>
 #include <QWidget>

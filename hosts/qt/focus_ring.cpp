@@ -1,4 +1,4 @@
-#include "forms_runtime/qt/focus_ring.h"
+#include "hosts/qt/focus_ring.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "forms_runtime/qt/display.h"
+#include "hosts/qt/display.h"
 
 #include <QString>
 #include <QtGlobal>

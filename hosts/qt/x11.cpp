@@ -1,4 +1,4 @@
-#include "forms_runtime/qt/x11.h"
+#include "hosts/qt/x11.h"
 
 #include <QGuiApplication>
 

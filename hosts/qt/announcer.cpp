@@ -1,4 +1,4 @@
-#include "forms_runtime/qt/announcer.h"
+#include "hosts/qt/announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

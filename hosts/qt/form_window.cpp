@@ -1,13 +1,13 @@
-#include "forms_runtime/qt/form_window.h"
+#include "hosts/qt/form_window.h"
 
 #include "forms_runtime/program.h"
-#include "forms_runtime/qt/control_widgets.h"
-#include "forms_runtime/qt/conversions.h"
-#include "forms_runtime/qt/fonts.h"
-#include "forms_runtime/qt/pictures.h"
-#include "forms_runtime/qt/qt_host.h"
-#include "forms_runtime/qt/window_place.h"
-#include "forms_runtime/qt/x11.h"
+#include "hosts/qt/control_widgets.h"
+#include "hosts/qt/conversions.h"
+#include "hosts/qt/fonts.h"
+#include "hosts/qt/pictures.h"
+#include "hosts/qt/qt_host.h"
+#include "hosts/qt/window_place.h"
+#include "hosts/qt/x11.h"
 
 #include <QApplication>
 #include <QCloseEvent>

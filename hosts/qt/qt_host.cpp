@@ -1,12 +1,12 @@
-#include "forms_runtime/qt/qt_host.h"
+#include "hosts/qt/qt_host.h"
 
 #include "forms_runtime/errors.h"
 #include "forms_runtime/program.h"
-#include "forms_runtime/qt/conversions.h"
-#include "forms_runtime/qt/control_widgets.h"
-#include "forms_runtime/qt/form_window.h"
-#include "forms_runtime/qt/message_box.h"
-#include "forms_runtime/qt/pictures.h"
+#include "hosts/qt/conversions.h"
+#include "hosts/qt/control_widgets.h"
+#include "hosts/qt/form_window.h"
+#include "hosts/qt/message_box.h"
+#include "hosts/qt/pictures.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "forms_runtime/qt/pictures.h"
+#include "hosts/qt/pictures.h"
 
-#include "forms_runtime/qt/conversions.h"
+#include "hosts/qt/conversions.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "forms_runtime/qt/message_box.h"
+#include "hosts/qt/message_box.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -7,7 +7,7 @@
 // decides what a press, a drag or a drop means.
 
 #include "forms_runtime/control.h"
-#include "forms_runtime/qt/accessibility.h"
+#include "hosts/qt/accessibility.h"
 
 #include <QGroupBox>
 #include <QPushButton>

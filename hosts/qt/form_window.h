@@ -8,9 +8,9 @@
 // hears as focused is what the core holds. Qt's own tab chain never runs.
 
 #include "forms_runtime/form.h"
-#include "forms_runtime/qt/accessibility.h"
-#include "forms_runtime/qt/drag_outline.h"
-#include "forms_runtime/qt/focus_ring.h"
+#include "hosts/qt/accessibility.h"
+#include "hosts/qt/drag_outline.h"
+#include "hosts/qt/focus_ring.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
-#include "forms_runtime/qt/accessibility.h"
+#include "hosts/qt/accessibility.h"
 
 #include "forms_runtime/form.h"
-#include "forms_runtime/qt/conversions.h"
+#include "hosts/qt/conversions.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

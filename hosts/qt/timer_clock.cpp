@@ -1,4 +1,4 @@
-#include "forms_runtime/qt/timer_clock.h"
+#include "hosts/qt/timer_clock.h"
 
 #include <algorithm>
 #include <cmath>

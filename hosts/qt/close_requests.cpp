@@ -1,6 +1,6 @@
-#include "forms_runtime/qt/close_requests.h"
+#include "hosts/qt/close_requests.h"
 
-#include "forms_runtime/qt/x11.h"
+#include "hosts/qt/x11.h"
 
 #include <QCoreApplication>
 

@@ -5,10 +5,10 @@
 
 #include "forms_runtime/host.h"
 #include "forms_runtime/keys.h"
-#include "forms_runtime/qt/announcer.h"
-#include "forms_runtime/qt/close_requests.h"
-#include "forms_runtime/qt/destroyed_windows.h"
-#include "forms_runtime/qt/timer_clock.h"
+#include "hosts/qt/announcer.h"
+#include "hosts/qt/close_requests.h"
+#include "hosts/qt/destroyed_windows.h"
+#include "hosts/qt/timer_clock.h"
 
 #include <QImage>
 #include <QPointF>

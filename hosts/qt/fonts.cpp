@@ -1,6 +1,6 @@
-#include "forms_runtime/qt/fonts.h"
+#include "hosts/qt/fonts.h"
 
-#include "forms_runtime/qt/conversions.h"
+#include "hosts/qt/conversions.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "forms_runtime/qt/destroyed_windows.h"
+#include "hosts/qt/destroyed_windows.h"
 
 #include <QCoreApplication>
 
