@@ -88,6 +88,28 @@ std::string places(const forms::FormDesign& form)
            number(form.clientWidth) + ", " + number(form.clientHeight) + "], \"controls\": {\n" + out + "}}";
 }
 
+// What a screen reader hears for each screen as it first shows: the window's name and every
+// named control's ("NAME": "spoken name"); decoration, which has no name, is left out.
+std::string spokenNames()
+{
+    forms::HeadlessHost host;
+    forms::Program program(host, app::kMessageCaption);
+    app::registerScreens(program);
+    std::string out;
+    for (std::string_view name : program.formNames()) {
+        program.setFormVisible(name, true);
+        const forms::Form& form = *program.findForm(name);
+        std::string controls;
+        for (const auto& control : form.controls())
+            if (!control->accessibleName().empty())
+                controls += (controls.empty() ? "" : ", ") + text(control->name()) + ": " + text(control->accessibleName());
+        out += std::string(out.empty() ? "" : ",\n") + "    " + text(name) + ": {\"window\": " + text(form.accessibleName()) +
+               ", \"controls\": {" + controls + "}}";
+        program.setFormVisible(name, false);
+    }
+    return "{\n" + out + "}";
+}
+
 // The lab's mutations in the table's order: the animals (1..5) of each, and the resource and
 // the name of the mutant it makes.
 std::string mutations()
@@ -128,7 +150,9 @@ void printFacts()
         "  \"stone\": {\"icon\": %s, \"fire_button\": %s, \"count\": %s, \"count_start\": %s, \"cost\": %s,\n"
         "            \"hit_timer\": %s, \"picture\": %s, \"damage\": %s, %s},\n"
         "  \"enemy_miss\": {\"timer\": %s, \"picture\": %s, %s},\n"
-        "  \"forms\": {\n    %s: %s,\n    %s: %s,\n    %s: %s}\n"
+        "  \"forms\": {\n    %s: %s,\n    %s: %s,\n    %s: %s},\n"
+        "  \"message_caption\": %s,\n"
+        "  \"spoken\": %s\n"
         "}\n",
         screens().c_str(), kTickInterval, number(forms::kTwipsPerPixel).c_str(), text(app::kFirstScreen).c_str(), text(app::menu::kLabButton).c_str(),
         text(app::menu::kAboutButton).c_str(), text(app::menu::kBattleButton).c_str(), text(lab::roles::kForm).c_str(),
@@ -144,7 +168,7 @@ void printFacts()
         place(stoneHit.picture).c_str(), text(enemyMiss.timer).c_str(), text(enemyMiss.picture).c_str(),
         place(enemyMiss.picture).c_str(), text(app::mainMenuDesign().name).c_str(), places(app::mainMenuDesign()).c_str(),
         text(lab::labDesign().name).c_str(), places(lab::labDesign()).c_str(), text(battleDesign().name).c_str(),
-        places(battleDesign()).c_str());
+        places(battleDesign()).c_str(), text(app::kMessageCaption).c_str(), spokenNames().c_str());
 }
 
 double numberArgument(const char* text)
