@@ -13,17 +13,16 @@ The lab's controls, where they stand and the mutant they make come from the game
 (zorgaly-tables, the command that prints them).
 """
 
-import argparse
+import contextlib
 import json
 import os
+import re
 import shutil
-import signal
 import subprocess
 import sys
 import time
-import traceback
 
-SKIPPED = 77
+from harness import SKIPPED, Checks, command_line, counted, exit_status_of
 
 missing = [tool for tool in ("Xvfb", "xdotool", "xprop") if not shutil.which(tool)]
 try:
@@ -66,7 +65,7 @@ CHANGED = 8
 TEXT_DARKNESS = 100
 
 
-class Story:
+class Story(Checks):
     # Whether the X server's input focus shows which window is active: so under a desktop's or
     # the game's own X windows; Wine without a window manager keeps Windows' activation to itself.
     X_FOCUS_FOLLOWS_ACTIVATION = True
@@ -74,15 +73,9 @@ class Story:
     def __init__(self, desktop, game, assets, artifacts, tables=None):
         self.desktop, self.game, self.assets, self.artifacts = desktop, game, assets, artifacts
         self.tables = tables  # the game's tables, as zorgaly-tables prints them; the lab needs them
-        self.failures = []
+        super().__init__()
 
     # --- reporting -------------------------------------------------------------------------
-
-    def check(self, passed, what):
-        print(f"{'ok  ' if passed else 'FAIL'} {what}", flush=True)
-        if not passed:
-            self.failures.append(what)
-        return passed
 
     def save(self, name, window_box=None):
         shot = self.desktop.grab()
@@ -264,10 +257,10 @@ class Story:
         self.check(self.shown_again(BATTLE), "battle still shown after the help box")
         self.end_game(battle)
 
-    def end_game(self, battle, timeout=5):
+    def end_game(self, battle, timeout=5, what="\"Выход\" ends the game"):
         self.click(battle, BATTLE_EXIT)
-        status = self.game.wait_exit(timeout=timeout)
-        self.check(status == 0, f"\"Выход\" ends the game with exit status {status}")
+        status = exit_status_of(self.game, timeout)
+        self.check(status == 0, f"{what} (exit status {status})")
 
     def asset(self, name):
         return os.path.join(self.assets, name)
@@ -278,36 +271,10 @@ class Story:
         self.battle(menu)
 
 
-def play(story):
-    """Plays the story; a window that never came or a game that crashed is one failure more.
-    Whether it ran to its end."""
-    try:
-        story.run()
-        return True
-    except Exception as error:
-        traceback.print_exc()
-        story.check(False, f"the story broke off: {error}")
-        return False
-
-
 def story_arguments(doc, add_arguments=None):
-    """What every real-window story starts with: its command line (--game, --assets, --artifacts
-    and what add_arguments adds), the artefacts' folder made, and a test runner's SIGTERM taken
-    as an exit, so that the X server and the game go down with the story. None where the
-    machine lacks the X tools: the story is skipped."""
-    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
-    parser.add_argument("--game", required=True)
-    parser.add_argument("--assets", required=True)
-    parser.add_argument("--artifacts", required=True)
-    if add_arguments:
-        add_arguments(parser)
-    args = parser.parse_args()
-    if missing:
-        print(f"skipped: missing {', '.join(missing)}")
-        return None
-    os.makedirs(args.artifacts, exist_ok=True)
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    return args
+    """What every real-window story starts with (harness.command_line): None where the machine
+    lacks the X tools, and the story is skipped."""
+    return command_line(doc, missing, add_arguments=add_arguments)
 
 
 def game_tables(command):
@@ -315,44 +282,39 @@ def game_tables(command):
     return json.loads(subprocess.run(command, stdout=subprocess.PIPE, check=True).stdout)
 
 
-def main():
-    args = story_arguments(__doc__, lambda parser: parser.add_argument(
-        "--tables", nargs="+", required=True, help="the command that prints the game's tables (zorgaly-tables)"))
-    if not args:
-        return SKIPPED
-    tables = game_tables(args.tables)
-    for old in os.listdir(args.artifacts):
-        if old.endswith((".png", ".log")):
-            os.remove(os.path.join(args.artifacts, old))
-    began = time.monotonic()
-    server = game = story = None
-    try:
+def tables_argument(parser):
+    parser.add_argument("--tables", nargs="+", required=True,
+                        help="the command that prints the game's tables (zorgaly-tables, under Wine for the .exe)")
+
+
+# What this story leaves in the artefacts' folder, which the other real-window tests share.
+OWN_ARTIFACTS = re.compile(r"^(\d\d-.*\.png|failure\.png|xvfb\.log|game\.log)$")
+
+
+def play_the_story(args, start_game, story_class):
+    """The story on an X display of its own: the game started by start_game(display, log path),
+    the story played by story_class; its exit status. Screenshots of an earlier run are removed
+    first, so that none passes for one of this run."""
+    for old in filter(OWN_ARTIFACTS.match, os.listdir(args.artifacts)):
+        os.remove(os.path.join(args.artifacts, old))
+    with contextlib.ExitStack() as teardown:
         server = XServer(log_path=os.path.join(args.artifacts, "xvfb.log"))
+        teardown.callback(server.stop)
         print(f"     X display {server.display}")
         desktop = Desktop(server.display)
-        game = Game(args.game, server.display, log_path=os.path.join(args.artifacts, "game.log"))
-        story = Story(desktop, game, args.assets, args.artifacts, tables)
-        story.run()
-    except Exception as error:  # a window that never came, a game that crashed: one failure
-        traceback.print_exc()
-        if story:
-            story.check(False, f"the story broke off: {error}")
-            try:
-                story.save("failure.png")
-            except Exception:
-                pass
-        else:
-            print(f"FAIL could not start: {error}")
-            return 1
-    finally:
-        if game:
-            game.stop()
-        if server:
-            server.stop()
+        game = start_game(server.display, os.path.join(args.artifacts, "game.log"))
+        teardown.callback(game.stop)
+        story = story_class(desktop, game, args.assets, args.artifacts, game_tables(args.tables))
+        with counted(story, "the story", lambda: story.save("failure.png")):
+            story.run()
+    return story.exit_status(f"screenshots in {os.path.abspath(args.artifacts)}")
 
-    print(f"     {len(story.failures)} failed, in {time.monotonic() - began:.1f} s; "
-          f"screenshots in {os.path.abspath(args.artifacts)}")
-    return 1 if story.failures else 0
+
+def main():
+    args = story_arguments(__doc__, tables_argument)
+    if not args:
+        return SKIPPED
+    return play_the_story(args, lambda display, log: Game(args.game, display, log_path=log), Story)
 
 
 if __name__ == "__main__":

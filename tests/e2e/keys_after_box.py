@@ -9,16 +9,13 @@ passed, 1 when one failed, 77 (skipped) when the machine lacks the tools.
     keys_after_box.py --game build/app/zorgaly --artifacts DIR
 """
 
-import os
 import sys
-import time
-import traceback
 
-SKIPPED = 77
+from harness import SKIPPED
 
 try:
-    from a11y_session import Session, Timeout, wait_active, wait_until
-    from keys_play import BATTLE, LAB, MAIN_MENU, KeyPlayer, Report, command_line, open_battle
+    from a11y_session import Timeout, wait_active, wait_until
+    from keys_play import BATTLE, LAB, MAIN_MENU, KeyPlayer, command_line, open_battle, play_in_a_session
 except ImportError as error:  # python3-pil, python3-pyatspi
     print(f"skipped: missing {error}")
     sys.exit(SKIPPED)
@@ -54,36 +51,19 @@ def box_then_keys(player, report, screen, button):
     report.check(True, f"{screen}: Enter on \"Главное меню\" goes back to the menu")
 
 
+def play(session, report):
+    player = KeyPlayer(session, report)
+    player.open_window(MAIN_MENU)
+    player.key("Return")
+    player.open_window(LAB)
+    box_then_keys(player, report, LAB, "Мутировать")
+    open_battle(player)
+    box_then_keys(player, report, BATTLE, "Что делать\\?")
+
+
 def main():
     args = command_line(__doc__)
-    if not args:
-        return SKIPPED
-    began = time.monotonic()
-    report = Report()
-    session = None
-    try:
-        session = Session(args.artifacts)
-        session.start_game(args.game)
-        player = KeyPlayer(session, report)
-        player.open_window(MAIN_MENU)
-        player.key("Return")
-        player.open_window(LAB)
-        box_then_keys(player, report, LAB, "Мутировать")
-        open_battle(player)
-        box_then_keys(player, report, BATTLE, "Что делать\\?")
-    except Exception as error:
-        traceback.print_exc()
-        report.check(False, f"the play broke off: {error}")
-        if session:
-            try:
-                session.desktop.grab().save(os.path.join(args.artifacts, "failure.png"))
-            except Exception:
-                pass
-    finally:
-        if session:
-            session.stop()
-    print(f"     {len(report.failures)} failed, in {time.monotonic() - began:.1f} s")
-    return 1 if report.failures else 0
+    return play_in_a_session(args, play) if args else SKIPPED
 
 
 if __name__ == "__main__":

@@ -3,15 +3,15 @@ xdotool presses the keys, and everything the player learns comes from the access
 (what has the focus, the names, the spoken news), never from the screen's pixels.
 """
 
-import argparse
+import contextlib
 import os
 import re
 import shutil
-import signal
-import sys
 import time
 
-from a11y_session import (Atspi, EventLog, active_window, application, children, focused, missing_tools,
+import harness
+from harness import Checks
+from a11y_session import (Session, Atspi, EventLog, active_window, application, children, focused, missing_tools,
                           pump_events, showing, showing_windows, wait_active, wait_until, walk)
 
 # The windows by the names a screen reader says for them.
@@ -238,21 +238,11 @@ def play_battle(player, report):
     return text
 
 
-class Report:
-    """The checks as they pass or fail, one line each; the names checked on every object are
-    printed only where they fail, and each screen's tree once."""
+class Report(Checks):
+    """The checks as they pass or fail; the names checked on every object are printed only where
+    they fail, and each screen's tree once."""
 
     QUIET = ("is no designer's name", "with a name", "named in Russian")
-
-    def __init__(self):
-        self.failures = []
-
-    def check(self, passed, what):
-        if not passed or not what.endswith(self.QUIET):
-            print(f"{'ok  ' if passed else 'FAIL'} {what}", flush=True)
-        if not passed:
-            self.failures.append(what)
-        return passed
 
     def tree(self, screen, names):
         print(f"     {screen}: {len(names)} objects: " + "; ".join(names), flush=True)
@@ -261,18 +251,26 @@ class Report:
 def command_line(doc, also_needed=()):
     """The test's arguments (--game, --artifacts), or None when the machine lacks what the
     test needs (it says what)."""
-    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
-    parser.add_argument("--game", required=True)
-    parser.add_argument("--artifacts", required=True)
-    args = parser.parse_args()
     missing = missing_tools() + [tool for tool in also_needed if not shutil.which(tool)]
-    if missing:
-        print(f"skipped: missing {', '.join(missing)}")
-        return None
-    os.makedirs(args.artifacts, exist_ok=True)
-    # A test runner's SIGTERM must still take the X server and the game down with it.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    return args
+    return harness.command_line(doc, missing, assets=False)
 
 
-__all__ = ["KeyPlayer", "PlayFailure", "Report", "command_line", "fire_stone", "open_battle", "play_battle", "play_lab", "Atspi", "active_window", "children", "pump_events"]
+def play_in_a_session(args, play):
+    """The game started in an accessibility session of its own and play(session, report)
+    played on it; the exit status. A play that broke off is one failure more, with a picture of
+    the display as it was."""
+    report = Report()
+    session = None
+
+    def picture():
+        session.desktop.grab().save(os.path.join(args.artifacts, "failure.png"))
+
+    with contextlib.ExitStack() as teardown, harness.counted(report, picture=picture):
+        session = Session(args.artifacts)
+        teardown.callback(session.stop)
+        session.start_game(args.game)
+        play(session, report)
+    return report.exit_status()
+
+
+__all__ = ["KeyPlayer", "PlayFailure", "Report", "command_line", "play_in_a_session", "fire_stone", "open_battle", "play_battle", "play_lab", "Atspi", "active_window", "children", "pump_events"]

@@ -14,15 +14,13 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
-import traceback
 import tty
 
-SKIPPED = 77
+from harness import SKIPPED
 
 try:
-    from a11y_session import Session, wait_until
-    from keys_play import MAIN_MENU, KeyPlayer, Report, command_line, fire_stone, open_battle, play_lab
+    from a11y_session import wait_until
+    from keys_play import MAIN_MENU, KeyPlayer, command_line, fire_stone, open_battle, play_in_a_session, play_lab
 except ImportError as error:
     print(f"skipped: missing {error}")
     sys.exit(SKIPPED)
@@ -104,50 +102,41 @@ def one_shot(player, report):
     return shot[1:] if shot else (None, None)
 
 
+def play(session, report, home, log):
+    orca_said = {}
+
+    # Orca says a notification as its role and its text, and ends a sentence with a full stop
+    # where the text has none.
+    def wait_for_orca(news):
+        def said():
+            return next((line for line in log.spoken()
+                         if line.startswith("notification ") and line.rstrip(".").endswith(news.rstrip("."))), None)
+        try:
+            orca_said[news] = wait_until(said, 10, f"Orca to say {news!r}")
+        except Exception:
+            orca_said[news] = None
+
+    player = KeyPlayer(session, report, heard=wait_for_orca)
+    player.open_window(MAIN_MENU)
+    start_orca(session, home, log)
+    play_lab(player, report)
+    mutant = next(news for news in player.announcements() if news.startswith("Мутант: "))
+    loaded, landed = one_shot(player, report)
+    for what, news in (("the mutant", mutant), ("the load", loaded), ("the shot", landed)):
+        report.check(bool(orca_said.get(news)), f"Orca said {what}: {orca_said.get(news)!r}")
+
+
 def main():
     args = command_line(__doc__, also_needed=("orca",))
     if not args:
         return SKIPPED
-    began = time.monotonic()
-    report = Report()
-    session = None
-    home = tempfile.TemporaryDirectory(prefix="zorgaly-orca-")
-    log = OrcaLog(os.path.join(args.artifacts, "orca-debug.log"))
-    try:
-        session = Session(args.artifacts)
-        session.start_game(args.game)
-        orca_said = {}
-
-        # Orca says a notification as its role and its text, and ends a sentence with a
-        # full stop where the text has none.
-        def wait_for_orca(news):
-            def said():
-                return next((line for line in log.spoken()
-                             if line.startswith("notification ") and line.rstrip(".").endswith(news.rstrip("."))), None)
-            try:
-                orca_said[news] = wait_until(said, 10, f"Orca to say {news!r}")
-            except Exception:
-                orca_said[news] = None
-
-        player = KeyPlayer(session, report, heard=wait_for_orca)
-        player.open_window(MAIN_MENU)
-        start_orca(session, home.name, log)
-        play_lab(player, report)
-        mutant = next(news for news in player.announcements() if news.startswith("Мутант: "))
-        loaded, landed = one_shot(player, report)
-        for what, news in (("the mutant", mutant), ("the load", loaded), ("the shot", landed)):
-            report.check(bool(orca_said.get(news)), f"Orca said {what}: {orca_said.get(news)!r}")
-    except Exception as error:
-        traceback.print_exc()
-        report.check(False, f"the play broke off: {error}")
-    finally:
-        if session:
-            session.stop()
-        home.cleanup()
-        log.close()
-    print("     Orca said: " + " | ".join(log.spoken()))
-    print(f"     {len(report.failures)} failed, in {time.monotonic() - began:.1f} s")
-    return 1 if report.failures else 0
+    with tempfile.TemporaryDirectory(prefix="zorgaly-orca-") as home:
+        log = OrcaLog(os.path.join(args.artifacts, "orca-debug.log"))
+        try:
+            return play_in_a_session(args, lambda session, report: play(session, report, home, log))
+        finally:
+            print("     Orca said: " + " | ".join(log.spoken()))
+            log.close()
 
 
 if __name__ == "__main__":

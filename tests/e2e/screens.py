@@ -9,13 +9,14 @@ one failed, and 77 (skipped) when the machine lacks Xorg's dummy driver or the X
     screens.py --game build/app/zorgaly --assets assets --artifacts DIR
 """
 
+import contextlib
 import os
 import sys
-import time
 
 from e2e import (BATTLE, BATTLE_CATAPULT, BATTLE_EXIT, BATTLE_GROUND_TOP, FORM1, FORM2, FORM3, LAB,
                  LAB_MAIN_MENU, LAB_TURTLE, MAIN_MENU, MENU_BATTLE, MENU_LAB, SAME_NATURAL, SKIPPED, Story,
-                 missing, play, story_arguments)
+                 missing, story_arguments)
+from harness import counted
 
 try:
     from PIL import Image
@@ -53,6 +54,15 @@ class Screens(Story):
     def moved(self, window, name, design, monitor):
         self.desktop.xdotool("windowmove", window, *PLACES[monitor])
         return self.sized(window, name, design, monitor, f"moved to {monitor} (scale {SCALES[monitor]})")
+
+    def both_ways(self, window, name, design, monitors, look, shot):
+        """The window moved to each monitor in turn, its picture looked at and saved there; its
+        box on the last one."""
+        for monitor in monitors:
+            screen = self.moved(window, name, design, monitor)
+            look(screen, SCALES[monitor])
+            self.save(f"{shot}-scale-{SCALES[monitor]}.png", screen)
+        return screen
 
     def picture(self, screen, box, picture, scale, name, rows=None):
         """Whether the control's place at this scale shows the picture's copy for that scale
@@ -94,10 +104,7 @@ class Screens(Story):
         lab_window = self.desktop.wait_for_window(pid, LAB, alive=alive)
         lab = self.sized(lab_window, "lab", FORM2, RIGHT, "opened on RIGHT")
         self.turtle(lab, 2)
-        for monitor in (LEFT, RIGHT):
-            lab = self.moved(lab_window, "lab", FORM2, monitor)
-            self.turtle(lab, SCALES[monitor])
-            self.save(f"screens-2-lab-scale-{SCALES[monitor]}.png", lab)
+        lab = self.both_ways(lab_window, "lab", FORM2, (LEFT, RIGHT), self.turtle, "screens-2-lab")
         self.click(lab, LAB_MAIN_MENU.scaled(2))
 
         self.desktop.wait_for_window(pid, MAIN_MENU, alive=alive)
@@ -106,44 +113,29 @@ class Screens(Story):
         battle_window = self.desktop.wait_for_window(pid, BATTLE, alive=alive)
         battle = self.sized(battle_window, "battle", FORM3, LEFT, "opened on LEFT")
         self.catapult(battle, 1)
-        for monitor in (RIGHT, LEFT):
-            battle = self.moved(battle_window, "battle", FORM3, monitor)
-            self.catapult(battle, SCALES[monitor])
-            self.save(f"screens-3-battle-scale-{SCALES[monitor]}.png", battle)
-        self.click(battle, BATTLE_EXIT)
-        try:
-            status = self.game.wait_exit(timeout=5)
-        except Timeout:
-            status = "none: the game still runs"
-        self.check(status == 0, f"\"Выход\" at its place ends the game (exit status {status})")
+        battle = self.both_ways(battle_window, "battle", FORM3, (RIGHT, LEFT), self.catapult, "screens-3-battle")
+        self.end_game(battle, what="\"Выход\" at its place ends the game")
 
 
 def main():
     args = story_arguments(__doc__)
     if not args:
         return SKIPPED
-    began = time.monotonic()
     try:
         server = TwoMonitorServer(MONITORS, log_path=os.path.join(args.artifacts, "screens-xorg.log"))
     except SkipSession as why:
         print(f"skipped: {why}")
         return SKIPPED
-    game = None
-    try:
+    with contextlib.ExitStack() as teardown:
+        teardown.callback(server.stop)
         print(f"     X display {server.display}, monitors {server.monitors}, scales {SCALES}")
         game = Game(args.game, server.display, log_path=os.path.join(args.artifacts, "screens-game.log"),
                     scales=SCALES)
+        teardown.callback(game.stop)
         story = Screens(Desktop(server.display), game, args.assets, args.artifacts)
-        if not play(story):
-            story.save("screens-failure.png")
-    finally:
-        if game:
-            game.stop()
-        server.stop()
-    for name, how, width, height in story.sizes:
-        print(f"     {name:9} {how:28} {width:4} x {height}")
-    print(f"     {len(story.failures)} failed, in {time.monotonic() - began:.1f} s")
-    return 1 if story.failures else 0
+        with counted(story, "the story", lambda: story.save("screens-failure.png")):
+            story.run()
+    return story.exit_status(*(f"{name:9} {how:28} {width:4} x {height}" for name, how, width, height in story.sizes))
 
 
 if __name__ == "__main__":

@@ -8,17 +8,18 @@ failed, and 77 (skipped) when the machine lacks the X tools.
     seams.py --game build/app/zorgaly --assets assets --artifacts DIR
 """
 
+import contextlib
 import os
 import sys
 import time
-import traceback
 
 from e2e import (BATTLE, BATTLE_CATAPULT, BATTLE_EXIT, BATTLE_GROUND_TOP, BATTLE_HELP, BATTLE_STONE, FORM3,
                  LAB, MAIN_MENU, MENU_BATTLE, MESSAGE_BOX, SAME_NATURAL, SKIPPED, Story, missing, story_arguments)
+from harness import Checks, counted, exit_status_of
 
 try:
     from pixels import on_colour, rmse
-    from xsession import Desktop, Game, Timeout, XServer
+    from xsession import Desktop, Game, XServer
 except ImportError as error:
     missing.append(str(error))
 
@@ -121,22 +122,14 @@ class Seams(Story):
         self.check(self.wait_catapult(battle, "catapult-empty.gif", timeout=FLIGHT + 2),
                    "help box destroyed: the clock goes on, the stone lands")
         self.save("seams-3-box-destroyed.png", battle)
-        self.click(battle, BATTLE_EXIT)
-        try:
-            status = self.game.wait_exit(timeout=5)
-        except Timeout:
-            status = "none: the game still runs"
-        self.check(status == 0, f"help box destroyed: \"Выход\" still ends the game (exit status {status})")
+        self.end_game(battle, what="help box destroyed: \"Выход\" still ends the game")
 
     def battle_window_destroyed(self):
         """The borderless battle window destroyed from outside ends the program."""
         self.open_battle()
         self.desktop.xdotool("windowclose", self.battle_window)
-        try:
-            status = self.game.wait_exit(timeout=5)
-        except Timeout:
-            status = "none: the game still runs with no window"
-        self.check(status == 0, f"battle window destroyed: the game ends (exit status {status})")
+        status = exit_status_of(self.game)
+        self.check(status == 0, f"battle window destroyed: the game ends with no window (exit status {status})")
 
     CASES = ("keyboard_during_a_held_drag", "message_box_during_a_drag", "main_menu_focus_after_the_battle",
              "help_box_destroyed_during_a_flight", "battle_window_destroyed")
@@ -147,27 +140,22 @@ def main():
                                                                        help="cases to play (default: all)"))
     if not args:
         return SKIPPED
-    began = time.monotonic()
-    failures = []
-    server = XServer(log_path=os.path.join(args.artifacts, "seams-xvfb.log"))
-    try:
+    checks = Checks()
+    with contextlib.ExitStack() as teardown:
+        server = XServer(log_path=os.path.join(args.artifacts, "seams-xvfb.log"))
+        teardown.callback(server.stop)
         desktop = Desktop(server.display)
         for case in args.cases or Seams.CASES:
             print(f"---- {case}", flush=True)
             game = Game(args.game, server.display, log_path=os.path.join(args.artifacts, f"seams-{case}.log"))
             story = Seams(desktop, game, args.assets, args.artifacts)
             try:
-                getattr(story, case)()
-            except Exception as error:  # a window that never came, a game that crashed
-                traceback.print_exc()
-                story.check(False, f"{case} broke off: {error}")
+                with counted(story, case):
+                    getattr(story, case)()
             finally:
                 game.stop()
-            failures += story.failures
-    finally:
-        server.stop()
-    print(f"     {len(failures)} failed, in {time.monotonic() - began:.1f} s")
-    return 1 if failures else 0
+            checks.failures += story.failures
+    return checks.exit_status()
 
 
 if __name__ == "__main__":

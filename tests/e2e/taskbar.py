@@ -9,13 +9,14 @@ failed, and 77 (skipped) when the machine lacks xfwm4 or the X tools.
     taskbar.py --game build/app/zorgaly --assets assets --artifacts DIR
 """
 
+import contextlib
 import os
 import shutil
 import subprocess
 import sys
-import time
 
-from e2e import BATTLE, LAB, LAB_MAIN_MENU, MAIN_MENU, SKIPPED, Story, missing, play, story_arguments
+from e2e import BATTLE, LAB, LAB_MAIN_MENU, MAIN_MENU, SKIPPED, Story, missing, story_arguments
+from harness import counted
 
 try:
     from xsession import Desktop, Game, Timeout, XServer, wait_until
@@ -101,27 +102,21 @@ def main():
     args = story_arguments(__doc__)
     if not args:
         return SKIPPED
-    began = time.monotonic()
-    server = XServer(log_path=os.path.join(args.artifacts, "taskbar-xvfb.log"))
-    manager = game = None
-    try:
+    with contextlib.ExitStack() as teardown:
+        server = XServer(log_path=os.path.join(args.artifacts, "taskbar-xvfb.log"))
+        teardown.callback(server.stop)
         desktop = Desktop(server.display)
         with open(os.path.join(args.artifacts, "taskbar-xfwm4.log"), "wb") as log:
             manager = subprocess.Popen(["xfwm4", "--compositor=off"], env=desktop.env, stdin=subprocess.DEVNULL,
                                        stdout=log, stderr=log)
+        teardown.callback(lambda: (manager.terminate(), manager.wait(timeout=5)))
         wait_until(lambda: window_manager_running(desktop), 10, "xfwm4 to manage the display")
         game = Game(args.game, server.display, log_path=os.path.join(args.artifacts, "taskbar-game.log"))
+        teardown.callback(game.stop)
         story = UnderXfwm4(desktop, game, args.assets, args.artifacts)
-        play(story)
-    finally:
-        if game:
-            game.stop()
-        if manager:
-            manager.terminate()
-            manager.wait(timeout=5)
-        server.stop()
-    print(f"     {len(story.failures)} failed, in {time.monotonic() - began:.1f} s")
-    return 1 if story.failures else 0
+        with counted(story, "the story"):
+            story.run()
+    return story.exit_status()
 
 
 if __name__ == "__main__":

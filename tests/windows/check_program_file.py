@@ -15,7 +15,9 @@ import pefile
 from PIL import Image
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "assets"))
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 import pictures  # noqa: E402
+from harness import Checks  # noqa: E402
 
 PRODUCT_NAME = "Зоргалы (Tyldo game)"
 # (width, height, colours) of each image the picture table lists for the program file's icon:
@@ -54,12 +56,8 @@ def icon_directory(pe):
 
 def main():
     path, version = sys.argv[1], sys.argv[2]
-    failures = []
-
-    def check(passed, what):
-        print(f"{'ok  ' if passed else 'FAIL'} {what}")
-        if not passed:
-            failures.append(what)
+    checks = Checks()
+    check = checks.check
 
     try:
         pe = pefile.PE(path)
@@ -88,7 +86,7 @@ def main():
         found = [c for w, h, c in icons if (w, h) == (width, height)]
         wanted = f"{width} x {height}" + (f" in {colours} colours" if colours else "")
         check(bool(found) and (colours is None or colours in found), f"an icon of {wanted}")
-    return 1 if failures else 0
+    return checks.exit_status()
 
 
 if __name__ == "__main__":

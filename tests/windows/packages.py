@@ -28,6 +28,7 @@ import time
 import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from harness import Checks, counted  # noqa: E402
 from pixels import Box  # noqa: E402
 from xsession import UTF8_LOCALE, Desktop, Timeout, XServer, wait_until  # noqa: E402
 
@@ -53,17 +54,6 @@ LICENCE_WORDS = {
     "licenses/gcc-runtime.txt": "GCC RUNTIME LIBRARY EXCEPTION",
     "licenses/mingw-w64-winpthreads.txt": "winpthreads",
 }
-
-
-class Checks:
-    def __init__(self):
-        self.failures = []
-
-    def check(self, passed, what):
-        print(f"{'ok  ' if passed else 'FAIL'} {what}", flush=True)
-        if not passed:
-            self.failures.append(what)
-        return passed
 
 
 def wine_env(display=None, **extra):
@@ -287,14 +277,9 @@ def main():
         return 1
     os.makedirs(args.work, exist_ok=True)
     checks = Checks()
-    try:
+    with counted(checks, args.what):
         (check_zip if args.what == "zip" else check_installer)(args, checks)
-    except Exception as error:  # a window that never came: one failure, with the reason
-        import traceback
-        traceback.print_exc()
-        checks.check(False, f"broke off: {error}")
-    print(f"     {len(checks.failures)} failed")
-    return 1 if checks.failures else 0
+    return checks.exit_status()
 
 
 if __name__ == "__main__":

@@ -15,12 +15,11 @@ import signal
 import subprocess
 import sys
 import time
-import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import e2e  # noqa: E402  (the story, the boxes and titles from the designs)
 from pixels import Box, rmse  # noqa: E402
-from xsession import UTF8_LOCALE, Desktop, Game, Timeout, XServer, wait_until  # noqa: E402
+from xsession import UTF8_LOCALE, Game, Timeout, wait_until  # noqa: E402
 
 BATTLE_ENEMY_LIFE = Box.of_twips(5640, 120, 612, 252)
 BATTLE_ENEMY_TURN = Box.of_twips(3240, 4200, 1212, 372)
@@ -88,48 +87,18 @@ class WineStory(e2e.Story):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--wine", required=True)
-    parser.add_argument("--game", required=True)
-    parser.add_argument("--assets", required=True)
-    parser.add_argument("--artifacts", required=True)
-    parser.add_argument("--tables", nargs="+", required=True,
-                        help="the command that prints the game's tables (zorgaly-tables under Wine)")
+    for name in ("--wine", "--game", "--assets", "--artifacts"):
+        parser.add_argument(name, required=True)
+    e2e.tables_argument(parser)
     args = parser.parse_args()
+    # The Windows build's tests run where the X tools were installed for them: none missing.
     if e2e.missing:
         print(f"FAIL missing {', '.join(e2e.missing)}")
         return 1
     os.makedirs(args.artifacts, exist_ok=True)
-    for old in os.listdir(args.artifacts):
-        if old.endswith((".png", ".log")):
-            os.remove(os.path.join(args.artifacts, old))
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    began = time.monotonic()
-    server = game = story = None
-    try:
-        server = XServer(log_path=os.path.join(args.artifacts, "xvfb.log"))
-        print(f"     X display {server.display}")
-        desktop = Desktop(server.display)
-        game = WineGame(args.wine, args.game, server.display, log_path=os.path.join(args.artifacts, "game.log"))
-        story = WineStory(desktop, game, args.assets, args.artifacts, e2e.game_tables(args.tables))
-        story.run()
-    except Exception as error:
-        traceback.print_exc()
-        if not story:
-            print(f"FAIL could not start: {error}")
-            return 1
-        story.check(False, f"the story broke off: {error}")
-        try:
-            story.save("failure.png")
-        except Exception:
-            pass
-    finally:
-        if game:
-            game.stop()
-        if server:
-            server.stop()
-    print(f"     {len(story.failures)} failed, in {time.monotonic() - began:.1f} s; "
-          f"screenshots in {os.path.abspath(args.artifacts)}")
-    return 1 if story.failures else 0
+    return e2e.play_the_story(args, lambda display, log: WineGame(args.wine, args.game, display, log_path=log),
+                              WineStory)
 
 
 if __name__ == "__main__":
