@@ -12,7 +12,7 @@ void startShot(forms::Label& lastDraw, forms::Timer& hit, forms::Timer& miss)
 {
     // Multiplied in double so that no random number just below 1 can round up to a draw of
     // kDrawOutcomes.
-    double draw = std::floor(static_cast<double>(lastDraw.form().program().random()) * kDrawOutcomes);
+    double draw = std::floor(static_cast<double>(lastDraw.form().program().random().next()) * kDrawOutcomes);
     counters::write(lastDraw, draw);
     // The label is the one record of the draw; the decision is made from what it holds.
     if (drawHits(counters::read(lastDraw)))

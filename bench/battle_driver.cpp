@@ -86,7 +86,7 @@ void BattleDriver::fire(const char* kind, const Shot& shot, std::string_view but
     const forms::Image& flying = battle().image(shot.picture);
     meter_->beginFlight(kind, controlWidget(roles::kForm, shot.picture), flying.left(), flying.top(),
                         flightFrom(shot, {flying.left(), flying.top()}).ticks);
-    program_.randomSource().queue(draw);
+    program_.random().queue(draw);
     QWidget& target = shownControl(roles::kForm, button);
     QWidget& window = *target.window();
     QPoint at = centreOf(target);

@@ -83,6 +83,7 @@ public:
 
 private:
     friend class Program;
+    friend class Keyboard;  // the focus is the keyboard's
     void setShown(bool visible) { visible_ = visible; }
 
     template <class T>

@@ -1,34 +1,34 @@
 #pragma once
-// The running program: its forms, the input and clock that drive them, and the services
-// handlers call (message boxes, random numbers, the end of the program).
+// The running program: a composition of the parts that each own one concern, and the one door
+// the hosts come in by. Every event from a host runs through dispatch(), so the end and a
+// runtime error are handled the same way whatever the event.
+//
+//   ScreenRegistry  the forms, created on their first showing, and the first one
+//   Pointer         a press and its release, and the picture held by the mouse or keyboard
+//   Keyboard        each form's focus and what each key does
+//   Clock           the time and the timers' ticks
+//   MessageBoxes    the boxes' caption, and whether one is open
+//   Random          the random numbers
+//   ProgramEnd      whether the program has ended, and whether by an error
 
+#include "forms_runtime/clock.h"
 #include "forms_runtime/form.h"
 #include "forms_runtime/host.h"
+#include "forms_runtime/keyboard.h"
 #include "forms_runtime/keys.h"
+#include "forms_runtime/message_boxes.h"
+#include "forms_runtime/pointer.h"
+#include "forms_runtime/program_end.h"
 #include "forms_runtime/random.h"
+#include "forms_runtime/screen_registry.h"
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace forms {
-
-// A form the program can create: its design and the function that wires its handlers.
-struct FormDefinition {
-    const FormDesign* design;
-    void (*wire)(Form&);
-};
-
-// The definition of a form whose handlers are the members of a screen object S, built with
-// S(form) once the form is, and kept as long as the form.
-template <class S>
-FormDefinition screenDefinition(const FormDesign& design)
-{
-    return {&design, [](Form& form) { form.keepScreen(std::make_unique<S>(form)); }};
-}
 
 class Program {
 public:
@@ -39,20 +39,20 @@ public:
     Program& operator=(const Program&) = delete;
 
     Host& host() const { return host_; }
-    const std::string& messageCaption() const { return messageCaption_; }
+    const std::string& messageCaption() const { return boxes_.caption(); }
 
-    void addForm(FormDefinition definition);
+    // The screens.
+    void addForm(FormDefinition definition) { screens_.add(definition); }
     // Creates and shows the first screen.
     void start(std::string_view firstForm);
     // The screen start() showed first, which the others go back to.
-    const std::string& firstForm() const { return firstForm_; }
-
+    const std::string& firstForm() const { return screens_.first(); }
     // The design of a form, created or not; nullptr for a name the program lacks.
-    const FormDesign* design(std::string_view name) const;
+    const FormDesign* design(std::string_view name) const { return screens_.design(name); }
     // Created forms only; nullptr for one not created yet.
-    Form* findForm(std::string_view name) const;
+    Form* findForm(std::string_view name) const { return screens_.find(name); }
     // Every form, created or not, in the order added.
-    std::vector<std::string_view> formNames() const;
+    std::vector<std::string_view> formNames() const { return screens_.names(); }
     // Showing a form not created yet creates it (running its Load) and then shows it.
     void setFormVisible(std::string_view name, bool visible);
 
@@ -69,42 +69,33 @@ public:
     // A button pressed by a host (its own mouse handling, Enter or Space); also during a
     // drag, which goes on unless the button's Click ends it.
     void click(Control& control);
-    bool dragging() const { return dragSource_ != nullptr; }
-    Image* dragSource() const { return dragSource_; }
+    // The picture picked up, by the mouse or the keyboard, and not yet dropped.
+    Image* held() const { return pointer_.held(); }
+    // Where the picture the keyboard holds would drop now: a shown control of its form with a
+    // drop handler. nullptr when there is none, or the mouse holds the picture.
+    Control* keyboardDropTarget() const { return pointer_.keyboardTarget(); }
 
-    // The keyboard: a key pressed and released on shown form `form`, delivered to what has the
-    // focus there, a picture held by the keyboard included. Tab and Shift+Tab (and the arrows)
-    // move the focus along the chain; Space or Enter presses the focused button or label, or
-    // picks the focused picture up as a press at its centre would. While the keyboard holds a
-    // picture, they move it among the drop targets and drop it at the target's centre as a
-    // release there would; Escape puts it back with no drop. Escape also ends a mouse drag.
+    // The keyboard: a key pressed and released on shown form `form` (keyboard.h).
     void key(Form& form, Key key);
     // The host gives the focus to a control (the window system activated its widget); one that
     // takes no focus now is refused, and the focus stays where it was. Given to another control
     // than the picture the keyboard holds, it puts that picture back with no drop.
-    void focusControl(Control& control);
-    // The picture picked up, by the mouse or the keyboard, and not yet dropped.
-    Image* held() const { return dragSource_; }
-    // Where the picture the keyboard holds would drop now: a shown control of its form with a
-    // drop handler. nullptr when there is none, or the mouse holds the picture.
-    Control* keyboardDropTarget() const { return keyboardHeld_ ? dropTarget_ : nullptr; }
+    void focusControl(Control& control) { keyboard_.focusControl(control); }
 
     // Spoken news for a screen reader, reaching the host at once.
     void announce(std::string_view text) { host_.announce(text); }
 
-    // The clock, in milliseconds. advanceTo runs every tick due up to `now` in time order;
-    // with catchUp, a timer that has fallen more than one interval behind (the host was
-    // busy) ticks once now instead of replaying every missed tick.
+    // The clock, in milliseconds (clock.h).
     void advanceTo(double now, bool catchUp = false);
-    double now() const { return now_; }
-    std::optional<double> nextTimerDue() const;
+    double now() const { return clock_.now(); }
+    std::optional<double> nextTimerDue() const { return clock_.nextTimerDue(); }
 
     // Services for handlers.
     void messageBox(std::string_view text);
-    bool modal() const { return modal_ > 0; }
-    float random() { return random_.next(); }
+    bool modal() const { return boxes_.modal(); }
+    Random& random() { return random_; }
+    // Seeds the random numbers from the host's clock.
     void randomize() { random_.seedFromClock(host_.clockSeed()); }
-    Random& randomSource() { return random_; }
     // Ends the program at once: closes every window, stops every timer, and throws
     // ProgramEnded to unwind the running handler, so that nothing after the call runs.
     [[noreturn]] void endAndUnwind();
@@ -114,9 +105,9 @@ public:
     // The window system asks to close a form's window (its close box, Alt+F4, another
     // program): the program ends, since no screen may run on with no window to show it.
     void closeRequested(Form& form);
-    bool ended() const { return ended_; }
+    bool ended() const { return end_.ended(); }
     // Ended by a runtime error, which the runtime reported.
-    bool failed() const { return failed_; }
+    bool failed() const { return end_.failed(); }
 
     // Runs an event from the host: nothing runs after the end, the end unwinds the
     // handler, and a runtime error is reported and ends the program.
@@ -127,45 +118,14 @@ public:
     void timerEnabledChanged(Timer& timer);
 
 private:
-    struct Slot {
-        FormDefinition definition;
-        std::unique_ptr<Form> form;
-    };
-    Slot& slot(std::string_view name);
-    Form& create(Slot& slot);
-    Timer* nextDueTimer(double limit) const;
-    // A drag lives only while its release can still mean a drop; this ends it with no drop
-    // and no outline. Every event that takes that meaning away comes here.
-    void cancelDrag();
-    void startDrag(Image& source, Twips x, Twips y);
-    // The end of a drag at a place of `form`: whatever is topmost there gets the drop.
-    void dropAt(Form& form, Twips x, Twips y);
-
-    // The keyboard (keyboard.cpp).
-    void setFocus(Form& form, Control* control);
-    void moveFocus(Form& form, int step);
-    void pressFocused(Form& form);
-    void pickUp(Image& picture);
-    void heldKey(Form& form, Key key);
-    void moveHeldTo(Control* target);
-    std::vector<Control*> dropTargets() const;
-    // After a change of what is shown: a focus or a drop target that has left the chain moves
-    // on to the next one.
-    void keepKeyboardInChain(Control& changed);
-
     Host& host_;
-    std::string messageCaption_;
-    std::string firstForm_;
-    std::vector<Slot> slots_;
+    ScreenRegistry screens_;
+    ProgramEnd end_;
+    MessageBoxes boxes_;
+    Pointer pointer_;
+    Keyboard keyboard_;
+    Clock clock_;
     Random random_;
-    double now_ = 0;
-    int modal_ = 0;
-    bool ended_ = false;
-    bool failed_ = false;
-    Image* dragSource_ = nullptr;
-    bool keyboardHeld_ = false;  // the drag of dragSource_ was picked up by the keyboard
-    Control* dropTarget_ = nullptr;
-    Control* pressed_ = nullptr;
 };
 
 }  // namespace forms

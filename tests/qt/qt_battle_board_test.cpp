@@ -237,7 +237,7 @@ private slots:
         f.image(kRobotStages.front()).setVisible(false);
         f.image(stage.toStdString()).setVisible(true);
 
-        board.game.program.randomSource().queue(kMiss);
+        board.game.program.random().queue(kMiss);
         board.game.click(roles::kForm, roles::kEnemyTurnButton);
         forms::Image& bullet = f.image(kEnemyMiss.picture);
         QVERIFY(waitUntil([&] { return bullet.visible(); }, kFlightTimeout));

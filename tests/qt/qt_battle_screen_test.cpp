@@ -47,12 +47,12 @@ struct Battle {
     void loadStone() { game.drag(roles::kForm, kStone.icon, roles::kEmptyCatapult); }
     void fireStone(float draw)
     {
-        game.program.randomSource().queue(draw);
+        game.program.random().queue(draw);
         game.click(roles::kForm, kStone.fireButton);
     }
     void enemyTurn(float draw)
     {
-        game.program.randomSource().queue(draw);
+        game.program.random().queue(draw);
         game.click(roles::kForm, roles::kEnemyTurnButton);
     }
     // Until the empty catapult is back after a shot, or the battle is over.

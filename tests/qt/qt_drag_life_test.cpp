@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(b.points(), left);
         pressAt(*b.window, b.at(kStone.icon));
         QVERIFY(b.outline());
-        b.game.program.randomSource().queue(kHit);
+        b.game.program.random().queue(kHit);
         b.keyPress(kStone.fireButton);  // "Огонь!" from the keyboard, the stone still held
         QVERIFY(waitUntil([&] { return b.form->image(roles::kEmptyCatapult).visible(); }, kFlightTimeout));
         QVERIFY(!b.outline());
@@ -141,7 +141,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(b.window));
         }
         QVERIFY(!b.outline());
-        QVERIFY(!b.game.program.dragging());
+        QVERIFY(!b.game.program.held());
         b.releaseAndClickOverCatapult();
         QCOMPARE(b.points(), startOf(roles::kMovePoints));
     }
@@ -153,7 +153,7 @@ private slots:
 #endif
         Battle b;
         b.game.drag(roles::kForm, kStone.icon, roles::kEmptyCatapult);
-        b.game.program.randomSource().queue(kHit);
+        b.game.program.random().queue(kHit);
         b.game.click(roles::kForm, kStone.fireButton);
         // The box is left open and destroyed from outside during the flight.
         b.game.host.setMessageWatcher([](QMessageBox& box) { reportDestroyedFromOutside(box); });

@@ -73,7 +73,7 @@ void winAtOnce(GameProgram& game)
     const battle::Shot& hit = *battle::shotOf(battle::kStone.hitTimer);
     form.label(battle::roles::kEnemyLife).setCaption(forms::numberToText(hit.damage - 1));
     game.drag(battle::roles::kForm, battle::kStone.icon, battle::roles::kEmptyCatapult);
-    game.program.randomSource().queue(kHit);
+    game.program.random().queue(kHit);
     game.click(battle::roles::kForm, battle::kStone.fireButton);
     QVERIFY(waitUntil([&] { return game.program.ended(); }, kFlightTimeout));
 }
@@ -85,7 +85,7 @@ void loseAtOnce(GameProgram& game)
     forms::Form& form = game.form(battle::roles::kForm);
     const battle::Shot& hit = *battle::shotOf(battle::roles::kEnemyHitTimer);
     form.label(battle::roles::kPlayerLife).setCaption(forms::numberToText(hit.damage));
-    game.program.randomSource().queue(kHit);
+    game.program.random().queue(kHit);
     game.click(battle::roles::kForm, battle::roles::kEnemyTurnButton);
     QVERIFY(waitUntil([&] { return game.program.ended(); }, kFlightTimeout));
 }

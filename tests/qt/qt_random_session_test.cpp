@@ -309,7 +309,7 @@ private slots:
         while (played < events && elapsed.elapsed() < seconds * 1000) {
             GameProgram game;
             // The game's draws are seeded too, so that the seed replays the whole session.
-            game.program.randomSource().pin(seed + std::uint32_t(sessions));
+            game.program.random().pin(seed + std::uint32_t(sessions));
             Session session(game, random);
             game.onMessage = [&](QMessageBox& box) {
                 recent.push_back(session.answer(box));

@@ -15,7 +15,7 @@ TEST(BattleLoad, SeedsTheGeneratorOnceOnItsFirstShowing)
     host.attach(program);
     app::registerScreens(program);
     program.start(app::kFirstScreen);
-    EXPECT_EQ(program.randomSource().clockSeedings(), 0);  // nothing is drawn before the battle
+    EXPECT_EQ(program.random().clockSeedings(), 0);  // nothing is drawn before the battle
 
     forms::Form& menu = *program.findForm(app::kFirstScreen);
     for (int visit = 0; visit < 3; ++visit) {
@@ -25,5 +25,5 @@ TEST(BattleLoad, SeedsTheGeneratorOnceOnItsFirstShowing)
         program.click(battle.control(battle::roles::kMenuButton));
         ASSERT_TRUE(menu.visible());
     }
-    EXPECT_EQ(program.randomSource().clockSeedings(), 1);
+    EXPECT_EQ(program.random().clockSeedings(), 1);
 }

@@ -97,11 +97,11 @@ protected:
 TEST_F(DragAndDrop, ReleaseOverATargetDeliversTheSourceAndNothingMoves)
 {
     program.press(*form, 150, 150);
-    EXPECT_TRUE(program.dragging());
+    EXPECT_NE(program.held(), nullptr);
     program.move(*form, 600, 150);
     program.release(*form, 1100, 100);
     EXPECT_EQ(drops, std::vector<std::string>{"Target<-Source:7"});
-    EXPECT_FALSE(program.dragging());
+    EXPECT_EQ(program.held(), nullptr);
     EXPECT_EQ(form->control("Source").left(), 0);
 }
 
@@ -121,7 +121,7 @@ TEST_F(DragAndDrop, ReleaseElsewhereOrOnAHiddenTargetDoesNothing)
     form->control("Target").setVisible(false);
     dragFromTo(*form, 150, 150, 1100, 100);
     EXPECT_TRUE(drops.empty());
-    EXPECT_FALSE(program.dragging());
+    EXPECT_EQ(program.held(), nullptr);
 }
 
 TEST_F(DragAndDrop, OnlyDragModeOneStartsADrag)
@@ -140,13 +140,13 @@ TEST_F(DragAndDrop, HiddenPicturesCannotBeDraggedAndHidingOneEndsItsDrag)
 {
     form->control("Source").setVisible(false);
     program.press(*form, 150, 150);
-    EXPECT_FALSE(program.dragging());
+    EXPECT_EQ(program.held(), nullptr);
     program.release(*form, 150, 150);
 
     form->control("Source").setVisible(true);
     program.press(*form, 150, 150);
     form->control("Source").setVisible(false);
-    EXPECT_FALSE(program.dragging());
+    EXPECT_EQ(program.held(), nullptr);
     program.release(*form, 1100, 100);
     EXPECT_TRUE(drops.empty());
 }
@@ -237,10 +237,10 @@ TEST_F(DragLife, EveryEventThatTakesTheDropAwayEndsTheDragAndItsOutline)
         drops.clear();
 
         pressSource();
-        ASSERT_TRUE(program.dragging());
+        ASSERT_NE(program.held(), nullptr);
         ASSERT_TRUE(host.outlineShown());
         c.event();
-        EXPECT_FALSE(program.dragging());
+        EXPECT_EQ(program.held(), nullptr);
         EXPECT_FALSE(host.outlineShown());
         for (const char* name : {"Source", "Tray"}) form->control(name).setVisible(true);
         form->image("Source").setDragMode(1);
@@ -256,7 +256,7 @@ TEST_F(DragLife, TheRuntimesErrorReportEndsTheDrag)
     pressSource();
     program.click(form->control("Broken"));
     EXPECT_TRUE(program.ended());
-    EXPECT_FALSE(program.dragging());
+    EXPECT_EQ(program.held(), nullptr);
     EXPECT_FALSE(host.outlineShown());
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(host.messages()[0].text, "Ошибка выполнения: broken");
@@ -274,7 +274,7 @@ TEST_F(DragLife, WhatLeavesTheDropPossibleLeavesTheDragHeld)
     program.setFormVisible("Elsewhere", false);  // window giving up the mouse late
     program.mouseGrabLost(*program.findForm("Elsewhere"));
     EXPECT_EQ(counted, 1);
-    EXPECT_TRUE(program.dragging());
+    EXPECT_NE(program.held(), nullptr);
     EXPECT_TRUE(host.outlineShown());
     releaseOverTarget();
     EXPECT_EQ(drops, std::vector<std::string>{"Source"});
@@ -285,7 +285,7 @@ TEST_F(DragLife, APressAfterALostReleaseStartsAfresh)
     // The release of the first drag never came; the press on another picture drags that one.
     pressSource();
     program.press(*form, 150, 2150);
-    EXPECT_EQ(program.dragSource(), &form->image("Other"));
+    EXPECT_EQ(program.held(), &form->image("Other"));
     releaseOverTarget();
     EXPECT_EQ(drops, std::vector<std::string>{"Other"});
     // A move with no button held also forgets a pressed button: no click on a later release.

@@ -63,9 +63,9 @@ std::optional<std::string> Invariants::checkDrag(const forms::Program& program, 
 {
     bool boxOpened = host.messages > messages_;
     messages_ = host.messages;
-    if (host.outlineShown != program.dragging())
-        return std::string(program.dragging() ? "a drag is held with no outline" : "an outline is left with no drag");
-    const forms::Image* source = program.dragSource();
+    const forms::Image* source = program.held();
+    if (host.outlineShown != (source != nullptr))
+        return std::string(source ? "a drag is held with no outline" : "an outline is left with no drag");
     if (!source) return std::nullopt;
     std::string where = std::string(source->form().name()) + "." + source->name();
     if (program.ended()) return "a drag of " + where + " outlived the program";

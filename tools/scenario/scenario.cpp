@@ -257,7 +257,7 @@ private:
         for (size_t i = 1; i < words_.size(); ++i) {
             double r = number(i);
             if (!(r >= 0 && r < 1)) throw Error("a random number is at least 0 and below 1, got " + plain(i));
-            program_.randomSource().queue(static_cast<float>(r));
+            program_.random().queue(static_cast<float>(r));
         }
     }
 
@@ -266,7 +266,7 @@ private:
         arity(2);
         double n = number(1);
         if (n != std::floor(n) || n < 0 || n > 4294967295.0) throw Error("seed takes a whole number");
-        program_.randomSource().pin(static_cast<std::uint32_t>(n));
+        program_.random().pin(static_cast<std::uint32_t>(n));
     }
 
     void advance(double ms)

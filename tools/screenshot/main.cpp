@@ -114,7 +114,7 @@ void play(QtHost& host, forms::Program& program, const std::vector<std::string>&
         } else if (step == "draw") {
             double r = numberArgument(argument(1), [](double n) { return n >= 0 && n < 1; },
                                       "draw takes a number at least 0 and below 1");
-            program.randomSource().queue(static_cast<float>(r));
+            program.random().queue(static_cast<float>(r));
             i += 1;
         } else if (step == "key") {
             forms::Form* form = program.findForm(argument(1));
