@@ -1,6 +1,7 @@
 #include "hosts/qt/accessibility.h"
 
 #include "forms_runtime/form.h"
+#include "forms_runtime/spoken_role.h"
 #include "hosts/qt/conversions.h"
 
 #include <QAccessible>
@@ -13,14 +14,11 @@ namespace forms::qt {
 namespace {
 QAccessible::Role roleOf(const Control& control)
 {
-    switch (control.kind()) {
-    case ControlKind::CommandButton: return QAccessible::Button;
-    case ControlKind::Frame: return QAccessible::Grouping;
-    case ControlKind::Label: return mayTakeFocus(control) ? QAccessible::Button : QAccessible::StaticText;
-    case ControlKind::Image: return mayTakeFocus(control) ? QAccessible::Button : QAccessible::Graphic;
-    case ControlKind::Line:
-    case ControlKind::Shape:
-    case ControlKind::Timer: break;
+    switch (spokenRole(control)) {
+    case SpokenRole::Button: return QAccessible::Button;
+    case SpokenRole::Group: return QAccessible::Grouping;
+    case SpokenRole::Text: return QAccessible::StaticText;
+    case SpokenRole::Graphic: break;
     }
     return QAccessible::Graphic;
 }
@@ -132,16 +130,6 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
     return nullptr;
 }
 }  // namespace
-
-bool mayTakeFocus(const Control& control)
-{
-    switch (control.kind()) {
-    case ControlKind::CommandButton: return true;
-    case ControlKind::Image: return control.design().dragMode == 1;
-    case ControlKind::Label: return bool(control.clickHandler());
-    default: return false;
-    }
-}
 
 void installAccessibility()
 {

@@ -45,11 +45,6 @@ private:
     const Form& form_;
 };
 
-// Whether a control can ever take the keyboard focus: a button, a picture designed to be
-// dragged, a label that can be clicked. Such a picture or label is read as a push button:
-// Space or Enter does something to it.
-bool mayTakeFocus(const Control& control);
-
 // Installs the factories for the widgets above; safe to call more than once.
 void installAccessibility();
 

@@ -1,5 +1,6 @@
 #include "hosts/qt/control_widgets.h"
 
+#include "forms_runtime/spoken_role.h"
 #include "hosts/qt/conversions.h"
 #include "hosts/qt/fonts.h"
 #include "hosts/qt/pictures.h"
