@@ -7,8 +7,10 @@ build="${STATIC_BUILD_DIR:-build}"
 test -f "$build/compile_commands.json" || { echo "configure $build first (scripts/build.sh)"; exit 1; }
 mapfile -t sources < <(git ls-files 'app/*.cpp' 'lab/*.cpp' 'battle/*.cpp' 'forms_runtime/*.cpp' \
                                      'hosts/**/*.cpp' 'tools/*.cpp' 'tools/**/*.cpp' | grep -v '^tools/fuzz/')
-echo "clang-tidy: ${#sources[@]} files"
-printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet 2>/dev/null
+# The web host is compiled by emscripten alone: this build has no command line for it.
+mapfile -t native < <(printf '%s\n' "${sources[@]}" | grep -v -e '^hosts/web/' -e '^app/web_main.cpp$')
+echo "clang-tidy: ${#native[@]} files"
+printf '%s\n' "${native[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet 2>/dev/null
 echo "cppcheck"
 cppcheck --quiet --error-exitcode=1 --std=c++20 --language=c++ --inline-suppr \
   --enable=warning,performance,portability --suppress=missingIncludeSystem \

@@ -1,0 +1,52 @@
+// The program's entry points as the page calls them. No call reaches the program while a
+// message box holds it (its stack waits in Asyncify until the box closes), after its end, or
+// from inside one of its own calls: a focus the page gives for the program fires the page's
+// focus events at once, and those must not come back in as the player's.
+
+let module = null;
+let depth = 0;
+let held = false;
+let ended = false;
+
+export function connect(loaded) {
+  module = loaded;
+}
+
+export function call(name, ...args) {
+  if (!module || held || ended || depth > 0) return;
+  depth++;
+  try {
+    module["_web_" + name](...args);
+  } finally {
+    depth--;
+  }
+}
+
+// The number the program gives a key of its table, by the key's name; -1 for none.
+export function keyCode(name) {
+  return module.ccall("web_key_code", "number", ["string"], [name]);
+}
+
+// A message box opened: the program waits in it.
+export function hold() {
+  held = true;
+}
+
+// The box closed: the program goes on from inside the box, as from inside a call.
+export function resume(wakeUp) {
+  held = false;
+  depth++;
+  try {
+    wakeUp();
+  } finally {
+    depth--;
+  }
+}
+
+export function end() {
+  ended = true;
+}
+
+export function waiting() {
+  return held;
+}
