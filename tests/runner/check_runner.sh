@@ -76,6 +76,17 @@ expect_run 0 '3 passed, 0 failed' keyboard-and-close.txt
 expect_run 2 'activate-label.txt:2: error: Form2.Label7 is not a command button
 0 passed, 1 failed' activate-label.txt
 
+# `wait until` runs the clock to the first moment its condition holds, within its bound, and
+# not at all when it holds already; a condition that does not come within the bound, or an
+# end of the program first, is an error. A wait checks nothing of its own: it counts as no
+# expectation.
+expect_run 0 '4 passed, 0 failed' wait-until.txt
+expect_run 2 'wait-until-late.txt:5: error: Form3.Timer1.Enabled = False did not hold within 100 ms: it reads True
+wait-until-idle.txt:2: error: Form3.Label3.Caption = "460" did not hold within 2000 ms: it reads "500", and no timer runs
+wait-until-ended.txt:10: error: the program ended before Form3.Label13.Caption = "0" held
+wait-until-malformed.txt:2: error: wait until Form.Control.Property = Value [within MS]
+0 passed, 4 failed' wait-until-late.txt wait-until-idle.txt wait-until-ended.txt wait-until-malformed.txt
+
 # Only regular files holding at least one command are played; a line has a bounded length.
 expect_run 2 'comments-only.txt:0: error: the file holds no command
 0 passed, 1 failed' comments-only.txt

@@ -14,9 +14,15 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace scenario {
+
+namespace {
+// How long `wait until` runs the clock when the line gives no bound: far beyond any flight.
+constexpr double kDefaultWaitBoundMs = 10000;
+}  // namespace
 
 using forms::Control;
 using forms::Form;
@@ -278,8 +284,40 @@ private:
 
     void wait()
     {
+        if (words_.size() >= 2 && !words_[1].quoted && words_[1].text == "until") return waitUntil();
         arity(2);
         advance(number(1));
+    }
+
+    // `wait until F.C.P = V [within MS]`: the clock runs on from one due tick to the next,
+    // and stops at the first moment after which the condition holds (at once, when it holds
+    // already, so that waits for two landings may come in either order). One that has not
+    // come to hold within the bound is an error.
+    void waitUntil()
+    {
+        const size_t n = words_.size();
+        if ((n != 5 && n != 7) || words_[3].quoted || words_[3].text != "=" ||
+            (n == 7 && (words_[5].quoted || words_[5].text != "within")))
+            throw Error("wait until Form.Control.Property = Value [within MS]");
+        const double bound = n == 7 ? number(6) : kDefaultWaitBoundMs;
+        if (!(bound > 0) || bound > 1e9) throw Error("a wait's bound must be above 0 and at most 1e9 ms");
+        requireRunning();
+        const Comparison before = comparison(2);
+        if (before.holds()) return;
+        const std::string condition = before.name + " = " + show(before.expected);
+        const double deadline = program_.now() + bound;
+        for (;;) {
+            std::optional<double> due = program_.nextTimerDue();
+            if (!due || *due > deadline) {
+                program_.advanceTo(deadline);
+                throw Error(condition + " did not hold within " + forms::numberToText(bound) + " ms: it reads " +
+                            show(comparison(2).actual) + (due ? "" : ", and no timer runs"));
+            }
+            program_.advanceTo(*due);
+            if (comparison(2).holds()) return;
+            if (program_.ended())
+                throw Error("the program ended before " + condition + " held");
+        }
     }
 
     void tick()
@@ -451,28 +489,47 @@ private:
     {
         if (words_.size() != 4 || words_[2].quoted || words_[2].text != "=")
             throw Error("expect Form.Control.Property = Value");
-        const std::string& name = plain(1);
+        Comparison c = comparison(1);
+        if (c.holds()) return pass();
+        fail(c.name + " = " + show(c.expected), show(c.actual));
+    }
+
+    // A property as it stands now beside the value a line gives for it.
+    struct Comparison {
+        std::string name;
+        PropertyValue actual, expected;
+        bool holds() const { return actual == expected; }
+    };
+
+    // Words at, at + 1, at + 2: `Form.Control.Property = Value` or `Form.Property = Value`.
+    Comparison comparison(size_t at) const
+    {
+        const std::string& name = plain(at);
+        const Word& value = words_[at + 2];
         size_t firstDot = name.find('.');
         if (firstDot == std::string::npos) throw Error("expected Form.Property or Form.Control.Property");
         std::string formName = name.substr(0, firstDot);
         std::string rest = name.substr(firstDot + 1);
         designOf(formName);
         size_t lastDot = rest.rfind('.');
+        auto against = [&](PropertyValue actual, const std::string& property) {
+            PropertyValue expected = parseValue(value, actual, property);
+            return Comparison{name, std::move(actual), std::move(expected)};
+        };
 
         if (lastDot == std::string::npos) {  // a property of the form itself
-            if (rest == "AccessibleName")
-                return compare(name, PropertyValue{createdForm(formName).accessibleName()}, words_[3], rest);
+            if (rest == "AccessibleName") return against(PropertyValue{createdForm(formName).accessibleName()}, rest);
             if (rest != "Visible") throw Error("unknown property of a form: " + rest);
             Form* form = program_.findForm(formName);
-            return compare(name, PropertyValue{form && form->visible()}, words_[3], "Visible");
+            return against(PropertyValue{form && form->visible()}, "Visible");
         }
         std::string controlName = rest.substr(0, lastDot);
         std::string property = rest.substr(lastDot + 1);
         Form& form = createdForm(formName);
         Control& c = control(form, controlName);
-        auto value = forms::readProperty(c, property);
-        if (!value) throw Error(formName + "." + controlName + " has no property " + property);
-        compare(name, *value, words_[3], property);
+        auto actual = forms::readProperty(c, property);
+        if (!actual) throw Error(formName + "." + controlName + " has no property " + property);
+        return against(*actual, property);
     }
 
     // The expected value, written as the property's kind of value is written.
@@ -498,13 +555,6 @@ private:
         auto picture = forms::designedPicture(designOf(name.form), name.control);
         if (!picture) throw Error(word.text + " holds no picture in the designs");
         return *picture;
-    }
-
-    void compare(const std::string& name, const PropertyValue& actual, const Word& word, const std::string& property)
-    {
-        PropertyValue expected = parseValue(word, actual, property);
-        if (expected == actual) return pass();
-        fail(name + " = " + show(expected), show(actual));
     }
 
     // A value as a scenario would write it.
