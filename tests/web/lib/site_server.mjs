@@ -33,6 +33,7 @@ export async function serveSite(root, faults = {}) {
     port: 0,
     origin: '',
     async close() {
+      if (!http.listening) return;
       http.closeAllConnections?.();
       await new Promise((done) => http.close(done));
     },

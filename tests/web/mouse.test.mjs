@@ -1,0 +1,62 @@
+// A game by mouse on a desktop-sized page: the menu and its about box, the lab from the empty
+// barrel's box to a mutant, the battle from its help box to a stone that lands; axe-core on
+// every screen and box on the way, and not one console error.
+import test from 'node:test';
+import assert from 'node:assert/strict';
+import * as reader from './lib/reader.mjs';
+import { visit } from './lib/session.mjs';
+import { facts, spoken } from './lib/game.mjs';
+import * as play from './lib/play.mjs';
+
+const { MENU, LAB, BATTLE } = play;
+
+test('a game by mouse, every screen and box judged by axe', async (t) => {
+  const { page } = await visit(t);
+
+  await play.screen(page, MENU);
+  await play.noSeriousViolations(page, 'the main menu');
+  await (await play.button(page, MENU, facts.menu.about_button)).click();
+  await play.box(page);
+  await play.noSeriousViolations(page, 'the about box');
+  await (await play.boxButton(page)).click();
+  await play.boxClosed(page);
+
+  await (await play.button(page, MENU, facts.menu.lab_button)).click();
+  await play.screen(page, LAB);
+  await play.noSeriousViolations(page, 'the lab');
+  // The empty barrel: the lab's own box, then the mutant of two animals.
+  await (await play.button(page, LAB, facts.lab.mutate_button)).click();
+  await play.box(page);
+  await play.noSeriousViolations(page, 'the empty barrel\'s box');
+  await (await play.boxButton(page)).click();
+  await play.boxClosed(page);
+  const { animals, mutant } = play.twoAnimalMutation();
+  const barrel = () => reader.control(page, 'image', spoken(LAB, facts.lab.container));
+  for (const animal of animals) {
+    await reader.mouseDrag(page, await reader.control(page, 'button', animal), await barrel());
+    await reader.gone(page, 'button', animal);
+  }
+  await (await play.button(page, LAB, facts.lab.mutate_button)).click();
+  await play.waitToRead(page, mutant);
+  await reader.control(page, 'image', mutant);
+  await play.noSeriousViolations(page, 'the lab with a mutant');
+
+  await (await play.button(page, LAB, facts.lab.menu_button)).click();
+  await play.screen(page, MENU);
+  await (await play.button(page, MENU, facts.menu.battle_button)).click();
+  await play.screen(page, BATTLE);
+  await play.noSeriousViolations(page, 'the battle');
+  await (await play.button(page, BATTLE, facts.battle.help_button)).click();
+  await play.box(page);
+  await play.noSeriousViolations(page, 'the help box');
+  await (await play.boxButton(page)).click();
+  await play.boxClosed(page);
+
+  await reader.mouseDrag(page, await play.stoneIcon(page), await play.emptyCatapult(page));
+  await play.stoneIcon(page, facts.stone.count_start - 1);
+  await (await play.button(page, BATTLE, facts.stone.fire_button)).click();
+  const life = await play.stoneLands(page);
+  await play.noSeriousViolations(page, `the battle after a landing (${life})`);
+
+  assert.deepEqual(page.problems, [], 'no console error, failed request or uncaught exception');
+});
