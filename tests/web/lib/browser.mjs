@@ -61,6 +61,9 @@ export async function openPage(browser, { viewport = { width: 1280, height: 900 
     if (message.type() === 'error') page.problems.push(`console error: ${message.text()}`);
   });
   page.on('pageerror', (error) => page.problems.push(`uncaught: ${error.message}`));
+  page.on('response', (response) => {
+    if (response.status() >= 400) page.problems.push(`HTTP ${response.status()}: ${response.url()}`);
+  });
   page.on('requestfailed', (request) => {
     // An offline reload asks for things the service worker answers; those that fail are news.
     page.problems.push(`request failed: ${request.url()} ${request.failure()?.errorText ?? ''}`);
