@@ -8,19 +8,16 @@
 namespace forms {
 
 namespace {
-// Tab and the arrows that point on go forward; Shift+Tab and the others go back; 0 for the
-// keys that move nothing.
+// Forward along the chain, back, or 0 for the keys that move nothing.
 int stepOf(Key key)
 {
-    switch (key) {
-    case Key::Tab:
-    case Key::Right:
-    case Key::Down: return 1;
-    case Key::ShiftTab:
-    case Key::Left:
-    case Key::Up: return -1;
-    default: return 0;
+    switch (keyAction(key)) {
+    case KeyAction::Forward: return 1;
+    case KeyAction::Back: return -1;
+    case KeyAction::Press:
+    case KeyAction::PutBack: return 0;
     }
+    return 0;
 }
 }  // namespace
 
@@ -28,7 +25,7 @@ void Keyboard::key(Form& form, Key key)
 {
     if (pointer_.heldByKeyboard() && pointer_.heldOn(form)) return heldKey(form, key);
     if (int step = stepOf(key)) return moveFocus(form, step);
-    if (key == Key::Escape) return pointer_.cancelDrag();
+    if (keyAction(key) == KeyAction::PutBack) return pointer_.cancelDrag();
     pressFocused(form);
 }
 
@@ -87,7 +84,7 @@ void Keyboard::heldKey(Form& form, Key key)
                 nextInOrder(targets, pointer_.keyboardTarget(), step, [](const Control&) { return true; }));
         return;
     }
-    if (key == Key::Escape) return pointer_.cancelDrag();
+    if (keyAction(key) == KeyAction::PutBack) return pointer_.cancelDrag();
     // With no target the picture is let go where it was picked up, as a click on it would.
     Control* target = pointer_.keyboardTarget();
     auto [x, y] = centreOf(target ? *target : static_cast<Control&>(*pointer_.held()));

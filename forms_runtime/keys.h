@@ -5,14 +5,55 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace forms {
 
-enum class Key : std::uint8_t { Tab, ShiftTab, Left, Right, Up, Down, Space, Enter, Escape };
+// What a key does on a form: moves the focus (or the picture the keyboard holds) on or back
+// along the chain, presses what has the focus (or drops what is held), or puts a held picture
+// back (it also ends a mouse drag).
+enum class KeyAction : std::uint8_t { Forward, Back, Press, PutBack };
 
-// The keys by the names tools write them in ("Tab", "Shift+Tab", "Left" ... "Escape").
-std::string_view keyName(Key key);
+// The one list of keys: each key's enumerator, the name tools write it by (scenario files,
+// the monkey, the fuzz dictionary), and what it does. A key added here is known to the core
+// and to the tools at once, and the hosts' tests walk every key of it through their mapping,
+// so a host that cannot send it fails a test.
+#define ZORGALY_KEYS(KEY)            \
+    KEY(Tab, "Tab", Forward)         \
+    KEY(ShiftTab, "Shift+Tab", Back) \
+    KEY(Left, "Left", Back)          \
+    KEY(Right, "Right", Forward)     \
+    KEY(Up, "Up", Back)              \
+    KEY(Down, "Down", Forward)       \
+    KEY(Space, "Space", Press)       \
+    KEY(Enter, "Enter", Press)       \
+    KEY(Escape, "Escape", PutBack)
+
+enum class Key : std::uint8_t {
+#define ZORGALY_KEY_ENUMERATOR(key, name, action) key,
+    ZORGALY_KEYS(ZORGALY_KEY_ENUMERATOR)
+#undef ZORGALY_KEY_ENUMERATOR
+};
+
+struct KeyRow {
+    Key key;
+    std::string_view name;
+    KeyAction action;
+};
+
+// Every key, in the enumeration's order.
+inline constexpr KeyRow kKeys[] = {
+#define ZORGALY_KEY_ROW(key, name, action) {Key::key, name, KeyAction::action},
+    ZORGALY_KEYS(ZORGALY_KEY_ROW)
+#undef ZORGALY_KEY_ROW
+};
+
+constexpr const KeyRow& keyRow(Key key) { return kKeys[static_cast<std::size_t>(key)]; }
+constexpr std::string_view keyName(Key key) { return keyRow(key).name; }
+constexpr KeyAction keyAction(Key key) { return keyRow(key).action; }
 std::optional<Key> keyNamed(std::string_view name);
+// Every key's name in the table's order, joined by ", ": for messages that list them.
+std::string keyNames();
 
 }  // namespace forms

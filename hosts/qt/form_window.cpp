@@ -4,6 +4,7 @@
 #include "hosts/qt/control_widgets.h"
 #include "hosts/qt/conversions.h"
 #include "hosts/qt/fonts.h"
+#include "hosts/qt/key_mapping.h"
 #include "hosts/qt/pictures.h"
 #include "hosts/qt/qt_host.h"
 #include "hosts/qt/window_place.h"
@@ -37,35 +38,9 @@ Qt::WindowFlags windowFlagsFor(const FormDesign& design)
     return flags;
 }
 
-// The keys the core understands, as Qt reports them. Keys held with Ctrl, Alt or the logo
-// key belong to the desktop; Shift counts only with Tab.
-std::optional<Key> keyOf(const QKeyEvent& event)
-{
-    Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    bool shift = modifiers == Qt::ShiftModifier;
-    if (modifiers != Qt::NoModifier && !shift) return std::nullopt;
-    switch (event.key()) {
-    case Qt::Key_Tab: return shift ? Key::ShiftTab : Key::Tab;
-    case Qt::Key_Backtab: return Key::ShiftTab;
-    default: break;
-    }
-    if (shift) return std::nullopt;
-    switch (event.key()) {
-    case Qt::Key_Left: return Key::Left;
-    case Qt::Key_Right: return Key::Right;
-    case Qt::Key_Up: return Key::Up;
-    case Qt::Key_Down: return Key::Down;
-    case Qt::Key_Space: return Key::Space;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return Key::Enter;
-    case Qt::Key_Escape: return Key::Escape;
-    default: return std::nullopt;
-    }
-}
-
-// Holding a key that presses, picks up or drops does it once; holding one that moves the
-// focus moves it on, as everywhere on the desktop.
-bool repeats(Key key) { return key != Key::Space && key != Key::Enter && key != Key::Escape; }
+// Holding a key that moves the focus moves it on, as everywhere on the desktop; holding one
+// that presses, picks up, drops or puts back does it once.
+bool repeats(Key key) { return keyAction(key) == KeyAction::Forward || keyAction(key) == KeyAction::Back; }
 
 // The application's icon would otherwise be inherited by every window.
 QIcon noIcon()

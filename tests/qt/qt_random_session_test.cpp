@@ -1,7 +1,7 @@
 // A long seeded session of random real events on the Qt host: presses, held moves and
-// releases anywhere on the shown window, clicks on its controls, drags of its pictures, Tab,
-// Shift+Tab, the arrows, Return, Enter, Space and Escape (also while a picture is held, by the
-// mouse or by the keyboard), pictures picked up by keys and carried among their targets,
+// releases anywhere on the shown window, clicks on its controls, drags of its pictures, every
+// key event the host maps to a core key (also while a picture is held, by the mouse or by the
+// keyboard), pictures picked up by keys and carried among their targets,
 // moves with no button held, and pauses in which the real clock ticks. Message boxes are answered as they open, or destroyed
 // from outside; now and then a game window is destroyed from outside. Screens switch as they
 // come; when the game ends a fresh program starts. After every event the game's invariants
@@ -14,10 +14,12 @@
 #include "game_play.h"
 
 #include "hosts/qt/conversions.h"
+#include "hosts/qt/key_mapping.h"
 #include "tools/monkey/invariants.h"
 #include "tools/monkey/monkey.h"
 
 #include <QElapsedTimer>
+#include <QKeySequence>
 
 #include <cstdlib>
 #include <deque>
@@ -158,24 +160,12 @@ public:
     }
 
 private:
+    // Any key event the Qt host maps to a core key (hosts/qt/key_mapping.h).
     QString key(QWidget& window)
     {
-        struct Key {
-            Qt::Key key;
-            Qt::KeyboardModifiers modifiers;
-            const char* name;
-        };
-        static const Key kKeys[] = {{Qt::Key_Tab, Qt::NoModifier, "Tab"},
-                                    {Qt::Key_Tab, Qt::ShiftModifier, "Shift+Tab"},
-                                    {Qt::Key_Left, Qt::NoModifier, "Left"},
-                                    {Qt::Key_Down, Qt::NoModifier, "Down"},
-                                    {Qt::Key_Return, Qt::NoModifier, "Return"},
-                                    {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
-                                    {Qt::Key_Space, Qt::NoModifier, "Space"},
-                                    {Qt::Key_Escape, Qt::NoModifier, "Escape"}};
-        const Key& key = kKeys[number(0, int(std::size(kKeys)) - 1)];
+        const forms::qt::QtKey& key = forms::qt::kQtKeys[number(0, int(std::size(forms::qt::kQtKeys)) - 1)];
         QTest::keyClick(window.windowHandle(), key.key, key.modifiers);
-        return QStringLiteral("key %1").arg(QLatin1String(key.name));
+        return QStringLiteral("key %1").arg(QKeySequence(key.key | key.modifiers).toString());
     }
 
     // A picture pressed and held while keys press buttons (boxes open, screens switch, shots

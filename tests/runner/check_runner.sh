@@ -54,13 +54,16 @@ repeat-nested.txt:4 (pass 2, 1): expected Form1.Label4.Caption = "ВЕРСИЯ 2
 repeat-nested.txt:4 (pass 2, 2): expected Form1.Label4.Caption = "ВЕРСИЯ 2.0", got "ВЕРСИЯ 1.1"
 5 passed, 4 failed' repeat-nested.txt
 
-# The keyboard's expectations name what they found; an unknown key is an error.
+# The keyboard's expectations name what they found; an unknown key is an error, which lists
+# the keys the runner knows (the core's table, forms_runtime/keys.h).
+key_names="$("$runner" --keys | paste -sd, | sed 's/,/, /g')"
+[[ "$key_names" == Tab,* ]] || { echo "FAILED: zorgaly-scenario --keys printed '$key_names'"; fail=1; }
 expect_run 2 'keys.txt:3: expected focus Form1.Command1, got focus Form1.Command2
 keys.txt:5: expected held Form1.Command1, got held none
 keys.txt:6: expected announced "Ничего", got no announcement
 keys.txt:9: expected no announcement, got announced "Черепаха в бочке"
 keys.txt:10: expected focus none, got focus Form2.Command1
-keys.txt:11: error: unknown key Return (Tab, Shift+Tab, Left, Right, Up, Down, Space, Enter, Escape)
+keys.txt:11: error: unknown key Return ('"$key_names"')
 1 passed, 6 failed' keys.txt
 
 # A file whose blocks do not match is refused before any line is played.

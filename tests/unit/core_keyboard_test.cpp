@@ -351,8 +351,8 @@ TEST(KeyboardAndBoxes, AMessageBoxTakesTheKeysWhileItIsOpen)
 
 TEST(KeyNames, EveryKeyHasOneNameAndBack)
 {
-    for (Key k : {Key::Tab, Key::ShiftTab, Key::Left, Key::Right, Key::Up, Key::Down, Key::Space, Key::Enter, Key::Escape})
-        EXPECT_EQ(forms::keyNamed(forms::keyName(k)), k) << forms::keyName(k);
+    // Names shared by two keys would leave the second one unreachable from the tools.
+    for (const forms::KeyRow& row : forms::kKeys) EXPECT_EQ(forms::keyNamed(row.name), row.key) << row.name;
     EXPECT_EQ(forms::keyName(Key::ShiftTab), "Shift+Tab");
     EXPECT_FALSE(forms::keyNamed("tab"));
     EXPECT_FALSE(forms::keyNamed("Return"));

@@ -7,10 +7,14 @@
 #include "tools/monkey/invariants.h"
 #include "tools/scenario/scenario.h"
 
+#include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <ostream>
 #include <random>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 namespace monkey {
 
@@ -18,7 +22,16 @@ namespace {
 
 using forms::Control;
 using forms::Form;
+using forms::KeyAction;
 
+// The names of the core's keys whose action is one of `actions`, in the table's order.
+std::vector<std::string_view> keysThat(std::initializer_list<KeyAction> actions)
+{
+    std::vector<std::string_view> names;
+    for (const forms::KeyRow& row : forms::kKeys)
+        if (std::find(actions.begin(), actions.end(), row.action) != actions.end()) names.push_back(row.name);
+    return names;
+}
 
 // In a burst, a button pressed from the keyboard, chosen among those shown when it is played.
 const std::string kKeyboardPress = "<keyboard>";
@@ -213,9 +226,9 @@ private:
     // Any key but Space and Enter on "Выход", which would end most sessions at once.
     std::string anyKey(const Form& form)
     {
-        static const char* const keys[] = {"Tab", "Shift+Tab", "Left", "Right", "Up", "Down", "Space", "Enter", "Escape"};
-        const char* name = keys[below(static_cast<int>(std::size(keys)))];
-        bool presses = std::string_view(name) == "Space" || std::string_view(name) == "Enter";
+        const forms::KeyRow& row = forms::kKeys[below(static_cast<int>(std::size(forms::kKeys)))];
+        std::string_view name = row.name;
+        bool presses = row.action == KeyAction::Press;
         if (presses && form.focus() && endsTheGame(*form.focus()) && !chance(3)) return "tick";
         return key(form, name);
     }
@@ -226,18 +239,19 @@ private:
     std::vector<std::string> keyboardHold(const Form& form)
     {
         std::vector<std::string> lines;
-        for (int tabs = below(8); tabs > 0; --tabs) lines.push_back(key(form, chance(70) ? "Tab" : "Shift+Tab"));
-        lines.push_back(key(form, "Space"));
-        static const char* const moves[] = {"Tab", "Shift+Tab", "Left", "Right", "Up", "Down"};
+        for (int tabs = below(8); tabs > 0; --tabs)
+            lines.push_back(key(form, forms::keyName(chance(70) ? forms::Key::Tab : forms::Key::ShiftTab)));
+        lines.push_back(key(form, forms::keyName(forms::Key::Space)));
+        static const std::vector<std::string_view> moves = keysThat({KeyAction::Forward, KeyAction::Back});
         for (int steps = 1 + below(4); steps > 0; --steps) {
             int what = below(10);
-            if (what < 4) lines.push_back(key(form, moves[below(static_cast<int>(std::size(moves)))]));
+            if (what < 4) lines.push_back(key(form, moves[static_cast<size_t>(below(static_cast<int>(moves.size())))]));
             else if (what < 6) lines.push_back(kKeyboardPress);
             else if (what < 8) lines.push_back("tick " + std::to_string(below(25)));
             else lines.push_back("move " + place(form));
         }
-        static const char* const ends[] = {"Space", "Enter", "Escape"};
-        lines.push_back(key(form, ends[below(static_cast<int>(std::size(ends)))]));
+        static const std::vector<std::string_view> ends = keysThat({KeyAction::Press, KeyAction::PutBack});
+        lines.push_back(key(form, ends[static_cast<size_t>(below(static_cast<int>(ends.size())))]));
         return lines;
     }
 

@@ -1,12 +1,17 @@
 // zorgaly-scenario FILE...: plays scenario files and prints "N passed, M failed".
+// zorgaly-scenario --keys: prints the names `key` takes, one a line, for the tools and tests
+// that list them (the fuzz dictionary, the runner's own test).
 
 #include "tools/scenario/scenario.h"
+
+#include "forms_runtime/keys.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -38,8 +43,12 @@ std::optional<std::string> readScenario(const char* path, std::string& why)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::cerr << "usage: zorgaly-scenario FILE...\n";
+        std::cerr << "usage: zorgaly-scenario FILE... | --keys\n";
         return 2;
+    }
+    if (argc == 2 && std::string_view(argv[1]) == "--keys") {
+        for (const forms::KeyRow& row : forms::kKeys) std::cout << row.name << '\n';
+        return 0;
     }
     scenario::Totals totals;
     for (int i = 1; i < argc; ++i) {

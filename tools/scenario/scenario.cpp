@@ -246,7 +246,7 @@ private:
         requireRunning();
         Form& form = shownForm(plain(1));
         auto key = forms::keyNamed(plain(2));
-        if (!key) throw Error("unknown key " + plain(2) + " (Tab, Shift+Tab, Left, Right, Up, Down, Space, Enter, Escape)");
+        if (!key) throw Error("unknown key " + plain(2) + " (" + forms::keyNames() + ")");
         program_.key(form, *key);
     }
 

@@ -7,7 +7,7 @@
 //   draw R                      the game's next random number is R (0 <= R < 1), not a random one
 //   until Form.Control shown|hidden  let the clock run until the control is so (at most 10 s)
 //   key Form NAME               a key on the form's window, named as scenarios name them
-//                               (Tab, Shift+Tab, Left, Right, Up, Down, Space, Enter, Escape)
+//                               (forms_runtime/keys.h; `zorgaly-scenario --keys` lists them)
 // Message boxes are closed as soon as they open; their texts are printed.
 
 #include "app/desktop.h"
