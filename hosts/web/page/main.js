@@ -7,6 +7,7 @@ import * as forms from "./forms.js";
 import { announce } from "./news.js";
 import { connect, end } from "./program.js";
 import { watchForm, watchKeys } from "./input.js";
+import { keepForOffline } from "./offline.js";
 
 function fail(text) {
   end();
@@ -76,6 +77,8 @@ async function start() {
   connect(program);
   await createProgram(program);
   watchKeys();
+  // Once the game runs, so that keeping it never slows its first showing.
+  keepForOffline();
 }
 
 start();
