@@ -3,7 +3,9 @@
 // to Program::key; what a key does is decided in the core, so every host plays the keyboard
 // the same way.
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,9 +51,18 @@ inline constexpr KeyRow kKeys[] = {
 #undef ZORGALY_KEY_ROW
 };
 
-constexpr const KeyRow& keyRow(Key key) { return kKeys[static_cast<std::size_t>(key)]; }
-constexpr std::string_view keyName(Key key) { return keyRow(key).name; }
-constexpr KeyAction keyAction(Key key) { return keyRow(key).action; }
+// A Key made from a number outside the table (a host's cast) is named "?" and presses, as
+// any key the keyboard does not move by.
+constexpr std::string_view keyName(Key key)
+{
+    auto index = static_cast<std::size_t>(key);
+    return index < std::size(kKeys) ? kKeys[index].name : "?";
+}
+constexpr KeyAction keyAction(Key key)
+{
+    auto index = static_cast<std::size_t>(key);
+    return index < std::size(kKeys) ? kKeys[index].action : KeyAction::Press;
+}
 std::optional<Key> keyNamed(std::string_view name);
 // Every key's name in the table's order, joined by ", ": for messages that list them.
 std::string keyNames();

@@ -356,6 +356,8 @@ TEST(KeyNames, EveryKeyHasOneNameAndBack)
     EXPECT_EQ(forms::keyName(Key::ShiftTab), "Shift+Tab");
     EXPECT_FALSE(forms::keyNamed("tab"));
     EXPECT_FALSE(forms::keyNamed("Return"));
+    // A number a host casts that is no key of the table.
+    EXPECT_EQ(forms::keyName(static_cast<Key>(200)), "?");
 }
 
 class Names : public Keyboard {};
