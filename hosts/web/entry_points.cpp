@@ -6,6 +6,9 @@
 
 #include <emscripten/emscripten.h>
 
+#include <iterator>
+#include <string>
+
 using forms::web::theHost;
 
 extern "C" {
@@ -16,20 +19,18 @@ EMSCRIPTEN_KEEPALIVE void web_hover(int form, double x, double y) { theHost().ho
 EMSCRIPTEN_KEEPALIVE void web_release(int form, double x, double y) { theHost().release(form, x, y); }
 EMSCRIPTEN_KEEPALIVE void web_pointer_lost(int form) { theHost().pointerLost(form); }
 
-// The number of a key of the core's table by its name ("Tab", "Shift+Tab", "Space" ...), or -1
-// for a name the core does not know: the page asks once for every key it passes on.
-EMSCRIPTEN_KEEPALIVE int web_key_code(const char* name)
+// The core's keys by name, in the order of its table ("Tab, Shift+Tab, ..."): the page sends a
+// key by its place in this list, and says so where its own mapping and the table part.
+EMSCRIPTEN_KEEPALIVE const char* web_key_names()
 {
-    std::optional<forms::Key> key = forms::keyNamed(name);
-    return key ? static_cast<int>(*key) : -1;
+    static const std::string names = forms::keyNames();
+    return names.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE void web_key(int form, int code)
+EMSCRIPTEN_KEEPALIVE void web_key(int form, int place)
 {
-    // Only a number web_key_code gave out: a key of the table.
-    if (code < 0 || code > 255) return;
-    auto key = static_cast<forms::Key>(code);
-    if (forms::keyNamed(forms::keyName(key)) == key) theHost().key(form, key);
+    if (place >= 0 && static_cast<size_t>(place) < std::size(forms::kKeys))
+        theHost().key(form, forms::kKeys[static_cast<size_t>(place)].key);
 }
 
 EMSCRIPTEN_KEEPALIVE void web_click(int form, int control) { theHost().click(form, control); }

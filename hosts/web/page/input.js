@@ -3,7 +3,7 @@
 // program's key table. The page decides nothing: which control takes a press, whether a drag
 // starts and where a key moves the focus are the program's.
 
-import { call, keyCode, waiting } from "./program.js";
+import { call, keyNames, waiting } from "./program.js";
 import { clientPlace, formOf, mirroringFocus, shownForms, showFocus } from "./forms.js";
 
 // The keys the program knows, by the names of its key table; Shift counts only with Tab, and
@@ -94,7 +94,7 @@ let codes = null;
 
 function onKeyDown(event) {
   const key = keyOf(event);
-  const form = key && currentForm();
+  const form = key && codes.has(key.name) && currentForm();
   if (!form || waiting()) return;
   event.preventDefault();
   if (event.repeat && kOnce.has(key.name)) return;
@@ -107,9 +107,14 @@ function onKeyUp(event) {
   if (key && currentForm() && !waiting()) event.preventDefault();
 }
 
+// Every key of the program's table must have its key here, and every key here must be one of
+// the program's: where the two part, the page says so.
 export function watchKeys() {
-  codes = new Map(kKeys.map(({ name }) => [name, keyCode(name)]));
-  for (const [name, code] of codes) if (code < 0) console.error(`the program knows no key named ${name}`);
+  const names = keyNames();
+  codes = new Map(names.map((name, place) => [name, place]));
+  for (const name of names)
+    if (!kKeys.some((k) => k.name === name)) console.error(`the page sends no key for the program's ${name}`);
+  for (const { name } of kKeys) if (!codes.has(name)) console.error(`the program knows no key named ${name}`);
   document.addEventListener("keydown", onKeyDown);
   document.addEventListener("keyup", onKeyUp);
 }

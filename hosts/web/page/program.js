@@ -22,9 +22,9 @@ export function call(name, ...args) {
   }
 }
 
-// The number the program gives a key of its table, by the key's name; -1 for none.
-export function keyCode(name) {
-  return module.ccall("web_key_code", "number", ["string"], [name]);
+// The names of the program's keys, in the order it numbers them.
+export function keyNames() {
+  return module.ccall("web_key_names", "string", [], []).split(", ");
 }
 
 // A message box opened: the program waits in it.
