@@ -3,8 +3,12 @@
 
 #include "battle/battle_design.h"
 
+#include "battle/lives.h"
 #include "battle/roles.h"
 #include "battle/shots.h"
+
+#include <cstddef>
+#include <string_view>
 
 namespace battle {
 
@@ -133,8 +137,39 @@ constexpr ControlDesign kControls[] = {
     {.name = "Timer8", .kind = ControlKind::Timer, .interval = kTickInterval},
 };
 
-// Whether the robot's bullet, flown on a hit from its designed place, rests there again. It
-// walks the tables itself: the sanitizer build takes no pointer from shotOf() as constant.
+// What the rules' arithmetic relies on, checked against the design as the game is built. The
+// functions walk the tables themselves: the sanitizer build takes no pointer from shotOf() or
+// from a search of kControls as constant.
+
+constexpr int kClientWidth = 7290;
+constexpr int kClientHeight = 5415;
+
+// The caption a control has in the design; empty for one the design does not hold.
+constexpr std::string_view captionOf(std::string_view name)
+{
+    for (const ControlDesign& control : kControls)
+        if (control.name == name) return control.caption;
+    return {};
+}
+
+// Whether a caption is this whole number written as the counters write it.
+constexpr bool captionReads(std::string_view caption, double value)
+{
+    if (value < 0 || value != static_cast<double>(static_cast<long>(value))) return false;
+    auto rest = static_cast<long>(value);
+    std::size_t at = caption.size();
+    do {
+        if (at == 0 || caption[--at] != static_cast<char>('0' + rest % 10)) return false;
+        rest /= 10;
+    } while (rest > 0);
+    return at == 0;
+}
+static_assert(captionReads(captionOf(roles::kPlayerLife), kPlayerStartLife),
+              "the player's life counter (Label2) does not show kPlayerStartLife (lives.h) at start");
+static_assert(captionReads(captionOf(roles::kEnemyLife), kEnemyStartLife),
+              "the robot's life counter (Label3) does not show kEnemyStartLife (lives.h) at start");
+
+// Whether the robot's bullet, flown on a hit from its designed place, rests there again.
 constexpr bool enemyHitEndsWhereItStarted()
 {
     for (const Shot& hit : kShots)
@@ -151,11 +186,51 @@ constexpr bool enemyHitEndsWhereItStarted()
 // leaves the bullet somewhere else after each hit; change the return step (back) with it.
 static_assert(enemyHitEndsWhereItStarted(), "the robot's hit no longer returns its bullet to where it started");
 
+// Each shot starts where the last shot of its picture came to rest, so from the designed place
+// the flights of a picture, in any order, must leave it at a few places only, each on the board,
+// and each flight from each of them must be seen flying before it lands. A return step that
+// does not undo its flying steps makes the picture creep a little further with every shot.
+constexpr int kMostStartPlaces = 16;
+
+constexpr bool startsStayFewAndOnTheBoard(std::string_view picture)
+{
+    Place places[kMostStartPlaces]{};
+    int known = 0;
+    for (const ControlDesign& control : kControls)
+        if (control.name == picture) places[known++] = {control.left, control.top};
+    if (known != 1) return false;
+    for (int next = 0; next < known; ++next) {
+        const Place from = places[next];
+        if (from.left < 0 || from.left > kClientWidth || from.top < 0 || from.top > kClientHeight) return false;
+        for (const Shot& shot : kShots) {
+            if (shot.picture != picture) continue;
+            const Flown flown = flightFrom(shot, from);
+            if (flown.ticks < 2) return false;
+            bool seen = false;
+            for (int i = 0; i < known; ++i)
+                seen = seen || (places[i].left == flown.rest.left && places[i].top == flown.rest.top);
+            if (seen) continue;
+            if (known == kMostStartPlaces) return false;
+            places[known++] = flown.rest;
+        }
+    }
+    return true;
+}
+constexpr bool everyPicturesStartsStayFewAndOnTheBoard()
+{
+    for (const Shot& shot : kShots)
+        if (!startsStayFewAndOnTheBoard(shot.picture)) return false;
+    return true;
+}
+static_assert(everyPicturesStartsStayFewAndOnTheBoard(),
+              "a flight (shots.h) no longer comes to rest where the next one can start: its picture creeps, leaves "
+              "the board, or lands without flying");
+
 constexpr forms::FormDesign kForm3 = {
     .name = "Form3",
     .caption = "7350",
-    .clientWidth = 7290,
-    .clientHeight = 5415,
+    .clientWidth = kClientWidth,
+    .clientHeight = kClientHeight,
     .left = 2025,
     .top = 960,
     .bordered = false,

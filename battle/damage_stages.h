@@ -1,6 +1,7 @@
 #pragma once
 // The robot's pictures as its life falls: one row per damage stage.
 
+#include "battle/lives.h"
 #include "battle/roles.h"
 
 #include <array>
@@ -15,14 +16,30 @@ struct DamageStage {
     std::string_view picture;
 };
 
-// Open ranges 100 wide: no hit takes more than 40, so a falling life passes through every
-// stage in turn, and a stage need hide only the picture of the stage before it.
+// The robot's start life cut into equal bands, one for its unharmed picture at the top and
+// one for each stage below it down to 0. A band must be wider than any hit takes (shots.cpp
+// checks it), so that a falling life passes through every stage in turn and a stage need
+// hide only the picture of the stage before it.
+inline constexpr int kStageCount = 4;
+inline constexpr double kStageBand = kEnemyStartLife / (kStageCount + 1);
+
+constexpr DamageStage stage(int number, std::string_view predecessor, std::string_view picture)
+{
+    return {.above = kEnemyStartLife - (number + 1) * kStageBand,
+            .below = kEnemyStartLife - number * kStageBand,
+            .predecessor = predecessor,
+            .picture = picture};
+}
+
 inline constexpr DamageStage kDamageStages[] = {
-    {.above = 300, .below = 400, .predecessor = "Image1", .picture = "Image3"},
-    {.above = 200, .below = 300, .predecessor = "Image3", .picture = "Image4"},
-    {.above = 100, .below = 200, .predecessor = "Image4", .picture = "Image5"},
-    {.above = 0, .below = 100, .predecessor = "Image5", .picture = "Image6"},
+    stage(1, "Image1", "Image3"),
+    stage(2, "Image3", "Image4"),
+    stage(3, "Image4", "Image5"),
+    stage(4, "Image5", "Image6"),
 };
+static_assert(std::size(kDamageStages) == kStageCount);
+// The last stage reaches down to 0 and no further: below 0 is the victory.
+static_assert(kDamageStages[kStageCount - 1].above == 0);
 
 // Every picture the robot can be shown as: unharmed, each stage, the wreck.
 constexpr auto enemyPictures()
