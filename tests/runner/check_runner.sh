@@ -85,7 +85,7 @@ expect_run 2 'activate-label.txt:2: error: Form2.Label7 is not a command button
 # expectation.
 expect_run 0 '4 passed, 0 failed' wait-until.txt
 expect_run 2 'wait-until-late.txt:5: error: Form3.Timer1.Enabled = False did not hold within 100 ms: it reads True
-wait-until-idle.txt:2: error: Form3.Label3.Caption = "460" did not hold within 2000 ms: it reads "500", and no timer runs
+wait-until-idle.txt:2: error: Form3.Image19.Visible = True did not hold within 2000 ms: it reads False, and no timer runs
 wait-until-ended.txt:10: error: the program ended before Form3.Label13.Caption = "0" held
 wait-until-malformed.txt:2: error: wait until Form.Control.Property = Value [within MS]
 0 passed, 4 failed' wait-until-late.txt wait-until-idle.txt wait-until-ended.txt wait-until-malformed.txt
