@@ -2,11 +2,13 @@
 
 #include "battle/ammunition.h"
 #include "battle/damage_stages.h"
+#include "battle/lives.h"
 #include "battle/roles.h"
 #include "battle/shots.h"
 #include "forms_runtime/errors.h"
 #include "forms_runtime/numbers.h"
 #include "forms_runtime/program.h"
+#include "forms_runtime/properties.h"
 #include "lab/animals.h"
 #include "lab/mutations.h"
 #include "lab/roles.h"
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <iterator>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace monkey {
@@ -52,6 +55,7 @@ std::optional<std::string> Invariants::check(const forms::Program& program, cons
             if (shown != 1) return "exactly one screen must be shown, " + std::to_string(shown) + " are";
         }
         if (auto broken = checkLab(program)) return broken;
+        if (auto broken = checkBackToMenu(program)) return broken;
         return checkBattle(program);
     } catch (const forms::RuntimeError& e) {
         return std::string("a counter does not read as a number: ") + e.what();
@@ -92,10 +96,23 @@ std::optional<std::string> Invariants::checkFocus(const forms::Program& program)
     return std::nullopt;
 }
 
-std::optional<std::string> Invariants::checkLab(const forms::Program& program) const
+std::optional<std::string> Invariants::checkLab(const forms::Program& program)
 {
     const Form* lab = program.findForm(lab::roles::kForm);
     if (!lab) return std::nullopt;
+    // A mutant newly named is the one the table gives for the barrel's set: "Мутировать"
+    // changes the result view and never the barrel, so the barrel now is the one it read.
+    const std::string& named = lab->label(lab::roles::kMutantName).caption();
+    if (!named.empty() && named != mutantShown_) {
+        lab::AnimalSet inBarrel = lab::kNoAnimals;
+        for (std::size_t i = 0; i < lab::kAnimalCount; ++i)
+            if (!lab->image(lab::kAnimals[i].picture).visible()) inBarrel |= lab::animalBit(i);
+        const lab::Mutation* made = lab::mutationOf(inBarrel);
+        if (!made || made->name != named)
+            return fail(lab::roles::kForm, named + " shown for a barrel that makes " +
+                                               (made ? std::string(made->name) : std::string("no mutant")));
+    }
+    mutantShown_ = named;
     for (const lab::Animal& animal : lab::kAnimals)
         if (lab->image(animal.picture).visible() != lab->label(animal.nameLabel).visible())
             return fail(lab::roles::kForm, std::string(animal.picture) + " and its name disagree about the container");
@@ -117,6 +134,51 @@ std::optional<std::string> Invariants::checkLab(const forms::Program& program) c
         bool stored = false;
         for (const auto& p : lab->design().pictureStore) stored = stored || p.resource == shown.resource;
         if (!stored) return fail(lab::roles::kForm, "the result view shows a picture that is no mutant");
+    }
+    return std::nullopt;
+}
+
+// "Главное меню" is the one event that hides the battle and leaves the program running. It puts
+// both lives back to their start and each count of pieces to its designed full count, and
+// nothing else: the move points, the last draw, every picture, gate, button, flight and timer
+// stay as the event found them.
+std::optional<std::string> Invariants::checkBackToMenu(const forms::Program& program)
+{
+    using namespace battle;
+    const Form* form = program.findForm(roles::kForm);
+    std::vector<forms::PropertyValue> before = std::move(battleBefore_);
+    battleBefore_.clear();
+    if (!form || program.ended()) return std::nullopt;
+
+    // What a counter put back reads; nothing for any other caption.
+    auto putBack = [](const forms::Control& c) -> std::optional<std::string> {
+        if (c.name() == roles::kPlayerLife) return forms::numberToText(kPlayerStartLife);
+        if (c.name() == roles::kEnemyLife) return forms::numberToText(kEnemyStartLife);
+        for (const Ammunition& kind : kAmmunition)
+            if (c.name() == kind.count) return std::string(c.design().caption);
+        return std::nullopt;
+    };
+    // A host whose clock runs by itself may tick between the two looks: a flight landing on
+    // the hidden battle takes its damage from the life just put back. Only an event that took
+    // no time is judged.
+    const bool leftNow = !form->visible() && !before.empty() && program.now() == battleSeenAt_;
+    battleSeenAt_ = program.now();
+    std::size_t at = 0;
+    for (const auto& c : form->controls()) {
+        for (std::string_view property : forms::propertyNames(*c)) {
+            // What a screen reader is told follows the counters; the counters are checked.
+            if (property == "AccessibleName") continue;
+            forms::PropertyValue now = *forms::readProperty(*c, property);
+            if (leftNow) {
+                std::optional<std::string> reset = property == "Caption" ? putBack(*c) : std::nullopt;
+                const forms::PropertyValue& want = reset ? forms::PropertyValue{*reset} : before[at];
+                if (now != want)
+                    return fail(roles::kForm, std::string("\"Главное меню\" ") + (reset ? "did not put back " : "changed ") +
+                                                  c->name() + "." + std::string(property));
+            }
+            if (form->visible()) battleBefore_.push_back(std::move(now));
+            ++at;
+        }
     }
     return std::nullopt;
 }
