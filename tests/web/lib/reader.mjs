@@ -9,7 +9,7 @@ function selector(role, name) {
 }
 
 // The one control of that role and name shown now, waited for (the page may still be busy).
-export async function control(page, role, name, { timeout = 5000 } = {}) {
+export async function control(page, role, name, { timeout = 10_000 } = {}) {
   try {
     return await page.waitForSelector(selector(role, name), { timeout });
   } catch (error) {
