@@ -10,26 +10,27 @@ import * as play from './lib/play.mjs';
 
 const { MENU, LAB, BATTLE } = play;
 
+// A box opened by a click, judged, and closed by a click on its button.
+async function boxJudged(page, opener, where) {
+  await opener.click();
+  await play.box(page);
+  await play.noSeriousViolations(page, where);
+  await (await play.boxButton(page)).click();
+  await play.boxClosed(page);
+}
+
 test('a game by mouse, every screen and box judged by axe', async (t) => {
   const { page } = await visit(t);
 
   await play.screen(page, MENU);
   await play.noSeriousViolations(page, 'the main menu');
-  await (await play.button(page, MENU, facts.menu.about_button)).click();
-  await play.box(page);
-  await play.noSeriousViolations(page, 'the about box');
-  await (await play.boxButton(page)).click();
-  await play.boxClosed(page);
+  await boxJudged(page, await play.button(page, MENU, facts.menu.about_button), 'the about box');
 
   await (await play.button(page, MENU, facts.menu.lab_button)).click();
   await play.screen(page, LAB);
   await play.noSeriousViolations(page, 'the lab');
   // The empty barrel: the lab's own box, then the mutant of two animals.
-  await (await play.button(page, LAB, facts.lab.mutate_button)).click();
-  await play.box(page);
-  await play.noSeriousViolations(page, 'the empty barrel\'s box');
-  await (await play.boxButton(page)).click();
-  await play.boxClosed(page);
+  await boxJudged(page, await play.button(page, LAB, facts.lab.mutate_button), 'the empty barrel\'s box');
   const { animals, mutant } = play.twoAnimalMutation();
   const barrel = () => reader.control(page, 'image', spoken(LAB, facts.lab.container));
   for (const animal of animals) {
@@ -46,11 +47,7 @@ test('a game by mouse, every screen and box judged by axe', async (t) => {
   await (await play.button(page, MENU, facts.menu.battle_button)).click();
   await play.screen(page, BATTLE);
   await play.noSeriousViolations(page, 'the battle');
-  await (await play.button(page, BATTLE, facts.battle.help_button)).click();
-  await play.box(page);
-  await play.noSeriousViolations(page, 'the help box');
-  await (await play.boxButton(page)).click();
-  await play.boxClosed(page);
+  await boxJudged(page, await play.button(page, BATTLE, facts.battle.help_button), 'the help box');
 
   await reader.mouseDrag(page, await play.stoneIcon(page), await play.emptyCatapult(page));
   await play.stoneIcon(page, facts.stone.count_start - 1);
