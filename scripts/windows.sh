@@ -34,8 +34,9 @@ cleanup() {
   rm -rf "$run"
 }
 trap cleanup EXIT
-# A display of its own, whatever number is free.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$run/display" >"$run/xvfb.log" 2>&1 &
+# A display of its own, whatever number is free, that never resets: Wine's programs come and go
+# on it, and a server starting afresh as its last client leaves drops any that connects meanwhile.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$run/display" >"$run/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [[ -s "$run/display" ]] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$run/display")"

@@ -72,6 +72,7 @@ class Session:
         self.artifacts = artifacts
         self._logs = []
         self._processes = []
+        self.game = None  # stop() may come before the game, when the session cannot start
         self.server = XServer(log_path=self._log_path("xvfb.log"))
         self.desktop = Desktop(self.server.display)
         # The bus launcher keeps its socket in the runtime folder (~/.cache without one) and
@@ -95,7 +96,6 @@ class Session:
         except Exception:
             self.stop()
             raise
-        self.game = None
 
     def _log_path(self, name):
         return os.path.join(self.artifacts, name)

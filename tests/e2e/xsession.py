@@ -3,6 +3,13 @@
 Xvfb picks its own free display number (-displayfd), so runs never collide with each other or
 with a desktop. Both processes are told to die with this one (PR_SET_PDEATHSIG): a test that
 is killed outright by a timeout must not leave an X server or a game behind.
+
+The servers never reset (-noreset). An X server by default starts afresh whenever its last
+client leaves, and drops every client that connects meanwhile: a test's xprop or xdotool
+leaving just as the window manager or the bus launcher connects took the window manager down
+("Failed to open the display"), so that the test waited for it in vain. Measured on a busy
+machine: of 900 clients started six at a time on fresh servers, 32 could not connect; with
+-noreset none.
 """
 
 import ctypes
@@ -66,7 +73,7 @@ class XServer:
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-             "-nolisten", "tcp"],
+             "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=self._log, stderr=self._log,
             preexec_fn=_die_with_parent)
         os.close(write_end)
