@@ -8,7 +8,10 @@
 #
 #   ./test.sh --quick   the same build and ctest without the install kind (the Debian package is
 #                       built from scratch there, half of ctest's time): the loop while changing
-#                       code; says how long it took
+#                       code. The headless kinds (unit, scenario, monkey, tools: well under a
+#                       second together) run first and stop at their first failure, so that a
+#                       broken rule is reported before the windows' tests start; then the rest.
+#                       Says how long each part took
 set -euo pipefail
 cd "$(dirname "$0")"
 quick=0
@@ -22,14 +25,25 @@ scripts/install-deps.sh --test
 started=$(date +%s.%N)
 scripts/build.sh -DZORGALY_WERROR=ON -DZORGALY_TESTS=ON
 built=$(date +%s.%N)
+run_ctest() {
+  ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --no-tests=error --parallel "$(nproc)" --timeout 600 "$@"
+}
 if [[ $quick -eq 1 ]]; then
-  ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --no-tests=error --parallel "$(nproc)" --timeout 600 \
-    --label-exclude '^install$'
-  awk -v a="$started" -v b="$built" -v c="$(date +%s.%N)" \
-    'BEGIN { printf "quick: %.0f s (build %.0f s, ctest %.0f s); the install kind was left out\n", c - a, b - a, c - b }'
+  headless='^(unit|scenario|monkey|tools)$'
+  # The time is said whether the tests pass or fail: the loop's length is what it is for.
+  say_time() {
+    awk -v a="$started" -v b="$built" -v h="${headless_done:-}" -v c="$(date +%s.%N)" 'BEGIN {
+      if (h == "") printf "quick: %.1f s (build %.0f s, headless kinds %.1f s, failed there: the rest not run)\n", c - a, b - a, c - b
+      else printf "quick: %.0f s (build %.0f s, headless kinds %.1f s, the rest %.0f s); the install kind was left out\n", c - a, b - a, h - b, c - h
+    }'
+  }
+  trap say_time EXIT
+  run_ctest --label-regex "$headless" --stop-on-failure
+  headless_done=$(date +%s.%N)
+  run_ctest --label-exclude "$headless|^install$"
   exit 0
 fi
-ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --no-tests=error --parallel "$(nproc)" --timeout 600
+run_ctest
 
 echo "== sanitizers =="
 scripts/sanitize.sh "${MONKEY_EVENTS:-200000}"
