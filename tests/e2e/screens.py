@@ -13,7 +13,7 @@ import contextlib
 import os
 import sys
 
-from e2e import (BATTLE, BATTLE_CATAPULT, BATTLE_EXIT, BATTLE_GROUND_TOP, FORM1, FORM2, FORM3, LAB,
+from e2e import (BATTLE, BATTLE_CATAPULT, BATTLE_GROUND_TOP, FORM1, FORM2, FORM3, LAB,
                  LAB_MAIN_MENU, LAB_TURTLE, MAIN_MENU, MENU_BATTLE, MENU_LAB, SAME_NATURAL, SKIPPED, Story,
                  missing, story_arguments)
 from harness import counted

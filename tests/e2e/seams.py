@@ -13,7 +13,7 @@ import os
 import sys
 import time
 
-from e2e import (BATTLE, BATTLE_CATAPULT, BATTLE_EXIT, BATTLE_GROUND_TOP, BATTLE_HELP, BATTLE_STONE, FORM3,
+from e2e import (BATTLE, BATTLE_CATAPULT, BATTLE_GROUND_TOP, BATTLE_HELP, BATTLE_STONE, FORM3,
                  LAB, MAIN_MENU, MENU_BATTLE, MESSAGE_BOX, SAME_NATURAL, SKIPPED, Story, missing, story_arguments)
 from harness import Checks, counted, exit_status_of
 

@@ -8,6 +8,8 @@
 //   until Form.Control shown|hidden  let the clock run until the control is so (at most 10 s)
 //   key Form NAME               a key on the form's window, named as scenarios name them
 //                               (forms_runtime/keys.h; `zorgaly-scenario --keys` lists them)
+//   shoot OUT.png FORM          saves FORM as it is now and plays on: several moments of one
+//                               game from one run (the damage stages of one battle, say)
 // Message boxes are closed as soon as they open; their texts are printed.
 
 #include "app/desktop.h"
@@ -87,6 +89,15 @@ void waitUntil(const QtHost& host, const std::string& dotted, bool shown)
     }
 }
 
+// FORM's client area as it is now, written to OUT as a PNG.
+void save(const QtHost& host, const std::string& form, const std::string& out)
+{
+    QImage image = host.grab(form);
+    if (image.isNull()) throw Failure{"no form " + form + " has been created"};
+    if (!image.save(QString::fromLocal8Bit(out.c_str()), "PNG")) throw Failure{"cannot write " + out};
+    std::printf("%s: %s, %d x %d pixels\n", out.c_str(), form.c_str(), image.width(), image.height());
+}
+
 void play(QtHost& host, forms::Program& program, const std::vector<std::string>& steps)
 {
     for (size_t i = 0; i < steps.size(); ++i) {
@@ -128,6 +139,9 @@ void play(QtHost& host, forms::Program& program, const std::vector<std::string>&
             if (state != "shown" && state != "hidden") throw Failure{"until ends in shown or hidden, not " + state, 2};
             waitUntil(host, argument(1), state == "shown");
             i += 2;
+        } else if (step == "shoot") {
+            save(host, argument(2), argument(1));
+            i += 2;
         } else {
             throw Failure{"unknown step " + step, 2};
         }
@@ -140,7 +154,7 @@ void play(QtHost& host, forms::Program& program, const std::vector<std::string>&
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: zorgaly-screenshot OUT.png FORM [click F.C | drag F.S F.T | key F KEY | wait MS | draw R | until F.C shown|hidden]...\n");
+        std::fprintf(stderr, "usage: zorgaly-screenshot OUT.png FORM [click F.C | drag F.S F.T | key F KEY | wait MS | draw R | until F.C shown|hidden | shoot OUT.png F]...\n");
         return 2;
     }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -161,10 +175,7 @@ int main(int argc, char** argv)
     try {
         play(host, program, std::vector<std::string>(argv + 3, argv + argc));
         if (program.ended()) throw Failure{"the program has ended"};
-        QImage image = host.grab(argv[2]);
-        if (image.isNull()) throw Failure{std::string("no form ") + argv[2] + " has been created"};
-        if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG")) throw Failure{std::string("cannot write ") + argv[1]};
-        std::printf("%s: %s, %d x %d pixels\n", argv[1], argv[2], image.width(), image.height());
+        save(host, argv[2], argv[1]);
     } catch (const Failure& failure) {
         std::fprintf(stderr, "zorgaly-screenshot: %s\n", failure.text.c_str());
         return failure.status;
