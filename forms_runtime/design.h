@@ -28,6 +28,10 @@ struct ControlDesign {
     std::string_view picture{};
     bool stretch = false;
     int tabIndex = -1;
+    // A control the player alone may give the focus to (Tab, the arrows, the mouse), such as
+    // one that ends the program: when the focus moves on by itself (the control holding it
+    // has left the chain) and would land here, it goes to the control named here instead.
+    std::string_view passesFocusTo{};
     int interval = 0;  // timers, in milliseconds; a timer starts disabled
     Twips x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // lines
     int borderWidth = 1;                   // lines and shapes, in pixels

@@ -44,6 +44,10 @@ Form::Form(Program& program, const FormDesign& design)
         if (control->kind() == ControlKind::Timer) timers_.push_back(static_cast<Timer*>(control.get()));
         controls_.push_back(std::move(control));
     }
+    for (const ControlDesign& d : design.controls)
+        if (!d.passesFocusTo.empty() && !find(d.passesFocusTo))
+            throw DesignError(where + std::string(d.name) + " passes the focus to " + std::string(d.passesFocusTo) +
+                              ", which the form lacks");
     for (const StoredPicture& p : design.pictureStore)
         if (find(p.name)) throw DesignError(where + std::string(p.name) + " is both a control and a stored picture");
 }

@@ -42,7 +42,8 @@ public:
     // The control with the keyboard focus on this form; nullptr for none. Every showing of the
     // form gives it to the first control of the tab chain (tab_chain.h), a mouse press on a
     // button gives it to that button, and a focused control that leaves the chain (hidden, its
-    // frame hidden, its drag gate shut) hands it on to the next control of the chain.
+    // frame hidden, its drag gate shut) hands it on to the next control of the chain, never to
+    // one the player alone may choose (ControlDesign::passesFocusTo).
     Control* focus() const { return focus_; }
 
     // The window's name for a screen reader; its caption until the game names it while the

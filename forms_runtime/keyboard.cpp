@@ -45,7 +45,19 @@ void Keyboard::setFocus(Form& form, Control* control)
     host_.focusChanged(form, control);
 }
 
-void Keyboard::startFocus(Form& form) { form.focus_ = nextInOrder(tabChain(form), nullptr, 1, &Control::takesFocus); }
+void Keyboard::startFocus(Form& form) { form.focus_ = onwardFrom(form, nullptr); }
+
+Control* Keyboard::onwardFrom(Form& form, Control* from) const
+{
+    std::vector<Control*> chain = tabChain(form);
+    Control* next = nextInOrder(chain, from, 1, &Control::takesFocus);
+    // Each pass lands on another control; a ring of controls that all pass it on ends the walk.
+    for (std::size_t passes = 0; next && !next->design().passesFocusTo.empty() && passes < chain.size(); ++passes) {
+        Control* to = form.find(next->design().passesFocusTo);
+        next = to->takesFocus() ? to : nextInOrder(chain, next, 1, &Control::takesFocus);
+    }
+    return next;
+}
 
 void Keyboard::moveFocus(Form& form, int step)
 {
@@ -105,8 +117,7 @@ std::vector<Control*> Keyboard::dropTargets() const
 void Keyboard::keepInChain(Control& changed)
 {
     Form& form = changed.form();
-    if (form.focus_ && !form.focus_->takesFocus())
-        setFocus(form, nextInOrder(tabChain(form), form.focus_, 1, &Control::takesFocus));
+    if (form.focus_ && !form.focus_->takesFocus()) setFocus(form, onwardFrom(form, form.focus_));
     if (!pointer_.heldByKeyboard() || !pointer_.heldOn(form)) return;
     Control* target = pointer_.keyboardTarget();
     if (target && target->shown()) return;

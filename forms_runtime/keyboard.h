@@ -41,6 +41,10 @@ public:
 
 private:
     void moveFocus(Form& form, int step);
+    // Where the focus goes when the program moves it by itself: the next control of the chain
+    // after `from` (the first from nullptr), or where a control the player alone may choose
+    // passes it.
+    Control* onwardFrom(Form& form, Control* from) const;
     void pressFocused(Form& form);
     void pickUp(Image& picture);
     void heldKey(Form& form, Key key);

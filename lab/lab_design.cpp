@@ -38,10 +38,12 @@ constexpr ControlDesign kControls[] = {
     {.name = "Line3", .kind = ControlKind::Line, .x1 = 0, .y1 = 6240, .x2 = 0, .y2 = 0, .borderWidth = kEdgeWidth},
     {.name = "Line2", .kind = ControlKind::Line, .x1 = 0, .y1 = 0, .x2 = 7440, .y2 = 0, .borderWidth = kEdgeWidth},
     {.name = "Line1", .kind = ControlKind::Line, .x1 = 0, .y1 = 6300, .x2 = 7440, .y2 = 6300, .borderWidth = kEdgeWidth},
-    // "Выход" is a label on a purple oval; its Click gives it a place in the tab chain.
+    // "Выход" is a label on a purple oval; its Click gives it a place in the tab chain. It
+    // follows the last animal there, so the focus moving on from a dropped animal would reach
+    // it, and the next Space end the game: "Мутировать" takes that focus, the natural next step.
     {.name = "Label7", .kind = ControlKind::Label, .caption = "Выход",
      .left = 5160, .top = 5700, .width = 975, .height = 375, .font = kExitFont,
-     .foreColor = rgb(255, 255, 128), .transparent = true},
+     .foreColor = rgb(255, 255, 128), .transparent = true, .passesFocusTo = "Command2"},
     {.name = "Shape1", .kind = ControlKind::Shape, .left = 5040, .top = 5640, .width = 1215, .height = 495,
      .borderWidth = 3, .borderColor = rgb(192, 0, 192), .shape = forms::ShapeKind::Oval,
      .fillColor = rgb(128, 0, 128), .filled = true},

@@ -316,12 +316,14 @@ TEST(Design, ABrokenDesignIsRefusedWhenTheFormIsBuilt)
     constexpr ControlDesign badTimer[] = {{.name = "T", .kind = ControlKind::Timer}};
     constexpr ControlDesign single[] = {{.name = "L"}};
     constexpr forms::StoredPicture clash[] = {{"L", "x.jpg"}};
+    constexpr ControlDesign passesToNothing[] = {{.name = "L", .passesFocusTo = "Nothing"}};
     const forms::FormDesign designs[] = {
         {.name = "F", .controls = twice},
         {.name = "F", .controls = orphan},
         {.name = "F", .controls = notAFrame},
         {.name = "F", .controls = badTimer},
         {.name = "F", .controls = single, .pictureStore = clash},
+        {.name = "F", .controls = passesToNothing},
     };
     forms::HeadlessHost host;
     forms::Program program(host);
