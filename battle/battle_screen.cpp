@@ -60,8 +60,6 @@ private:
 
     // What a screen reader says for each control; the names that read a counter follow it.
     void nameControls();
-    // News for a screen reader, while the battle is on the screen to be seen.
-    void tell(const std::string& news);
 
     // Form3's Load: once per run, on the first showing only.
     void load();
@@ -162,6 +160,7 @@ void BattleScreen::nameControls()
         kind.icon.nameBy([&row, &count] { return spoken::icon(row, count.caption()); });
         kind.count.nameBy([&row, &count] { return spoken::piecesLeft(row, count.caption()); });
         kind.loadedCatapult.setAccessibleName(spoken::loadedCatapult(row));
+        kind.icon.setPickUpNews(spoken::inHand(row));
     }
     for (const Flight& flight : flights_) {
         const Ammunition* kind = ammunitionFiredBy(flight.row.timer);
@@ -172,11 +171,6 @@ void BattleScreen::nameControls()
     playerLife_.nameBy([this] { return spoken::playerLife(playerLife_.caption()); });
     enemyLife_.nameBy([this] { return spoken::enemyLife(enemyLife_.caption()); });
     movePoints_.nameBy([this] { return spoken::movePoints(movePoints_.caption()); });
-}
-
-void BattleScreen::tell(const std::string& news)
-{
-    if (form_.visible()) program_.announce(news);
 }
 
 void BattleScreen::load() { program_.randomize(); }
@@ -205,7 +199,7 @@ void BattleScreen::loadCatapult(forms::Control& source)
         counters::add(movePoints_, -kind.row.cost);
         emptyCatapult_.setVisible(false);
         kind.loadedCatapult.setVisible(true);
-        tell(spoken::loaded(kind.row, movePoints_.caption()));
+        program_.announce(form_, spoken::loaded(kind.row, movePoints_.caption()));
     }
     for (const Kind& kind : kinds_) kind.fireButton.setVisible(kind.loadedCatapult.visible());
 }
@@ -224,7 +218,7 @@ void BattleScreen::enemyTurn()
     // A bullet already in flight goes on: enabling its running timer starts no second one.
     startShot(lastDraw_, enemyHit_, enemyMiss_);
     counters::add(movePoints_, kMovePointsPerEnemyTurn);
-    tell(spoken::enemyTurn(movePoints_.caption()));
+    program_.announce(form_, spoken::enemyTurn(movePoints_.caption()));
 }
 
 void BattleScreen::tick(const Flight& flight)
@@ -265,7 +259,9 @@ void BattleScreen::land(const Flight& flight)
     bool hit = flight.targetLife != nullptr;
     Landing landing = flight.loadedCatapult ? (hit ? Landing::PlayerHit : Landing::PlayerMiss)
                                             : (hit ? Landing::EnemyHit : Landing::EnemyMiss);
-    tell(spoken::landed(landing, playerLife_.caption(), enemyLife_.caption()));
+    // Worded when said: a shot that lands behind the menu is told on coming back, with the
+    // lives as they are then.
+    program_.announce(form_, [this, landing] { return spoken::landed(landing, playerLife_.caption(), enemyLife_.caption()); });
 }
 
 void BattleScreen::refreshBoard(bool withVictoryTest)

@@ -30,7 +30,9 @@ inline std::string playerLife(std::string_view life) { return join("Твоя ж�
 inline std::string enemyLife(std::string_view life) { return join("Жизнь робота: ", life); }
 inline std::string movePoints(std::string_view points) { return join("Очки хода: ", points); }
 
-// News: a load, "Ход врага", and every landing with both lives after it.
+// News: a piece picked up by the keyboard, a load, "Ход врага", and every landing with both
+// lives after it.
+inline std::string inHand(const Ammunition& kind) { return join(kind.spokenName, " в руке"); }
 inline std::string loaded(const Ammunition& kind, std::string_view points)
 {
     return loadedCatapult(kind) + ". " + movePoints(points);

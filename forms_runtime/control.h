@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace forms {
 
@@ -125,10 +126,14 @@ public:
     void setDragMode(int mode);
     // Moves the picture; its size never changes.
     void move(Twips left, Twips top) { setGeometry(left, top); }
+    // What a screen reader is told when the keyboard picks the picture up; nothing when empty.
+    const std::string& pickUpNews() const { return pickUpNews_; }
+    void setPickUpNews(std::string news) { pickUpNews_ = std::move(news); }
 
 private:
     Picture picture_;
     int dragMode_;
+    std::string pickUpNews_;
 };
 
 class Timer : public Control {

@@ -83,6 +83,8 @@ void Keyboard::pickUp(Image& picture)
     pointer_.cancelDrag();
     auto [x, y] = centreOf(picture);
     pointer_.pickUp(picture, x, y, true);
+    // Nothing on the screen says it to a player who cannot see the picture over the target.
+    if (!picture.pickUpNews().empty()) news_.announceHold(picture.pickUpNews());
     std::vector<Control*> targets = dropTargets();
     if (!targets.empty()) pointer_.moveKeyboardTo(targets.front());
 }

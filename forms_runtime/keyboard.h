@@ -5,6 +5,7 @@
 
 #include "forms_runtime/host.h"
 #include "forms_runtime/keys.h"
+#include "forms_runtime/news.h"
 #include "forms_runtime/pointer.h"
 
 #include <vector>
@@ -17,13 +18,14 @@ class Image;
 
 class Keyboard {
 public:
-    Keyboard(Host& host, Pointer& pointer) : host_(host), pointer_(pointer) {}
+    Keyboard(Host& host, Pointer& pointer, News& news) : host_(host), pointer_(pointer), news_(news) {}
     Keyboard(const Keyboard&) = delete;
     Keyboard& operator=(const Keyboard&) = delete;
 
     // A key on shown form `form`, delivered to what has the focus there, a picture held by the
     // keyboard included. Tab and Shift+Tab (and the arrows) move the focus along the chain;
-    // Space or Enter presses the focused button or label, or picks the focused picture up.
+    // Space or Enter presses the focused button or label, or picks the focused picture up and
+    // says so (Image::pickUpNews).
     // While the keyboard holds a picture, they move it among the drop targets and drop it
     // there; Escape puts it back with no drop. Escape also ends a mouse drag.
     void key(Form& form, Key key);
@@ -52,6 +54,7 @@ private:
 
     Host& host_;
     Pointer& pointer_;
+    News& news_;
 };
 
 }  // namespace forms

@@ -8,8 +8,9 @@ Program::Program(Host& host, std::string_view messageCaption)
     : host_(host),
       boxes_(host, messageCaption),
       pointer_(host),
-      keyboard_(host, pointer_),
-      clock_(screens_, boxes_, end_)
+      clock_(screens_, boxes_, end_),
+      news_(host, clock_),
+      keyboard_(host, pointer_, news_)
 {
 }
 Program::~Program() = default;
@@ -33,17 +34,28 @@ void Program::setFormVisible(std::string_view name, bool visible)
     }
     if (form->visible() == visible) return;
     if (!visible && pointer_.heldOn(*form)) pointer_.cancelDrag();
+    if (!visible) news_.hidden(*form);
     form->setShown(visible);
     // Every showing starts the focus afresh: the button last pressed to leave the screen
     // must not be the one Enter presses on coming back.
     if (visible) keyboard_.startFocus(*form);
     host_.formVisibilityChanged(*form);
-    if (visible) host_.focusChanged(*form, form->focus());
+    if (!visible) return;
+    host_.focusChanged(*form, form->focus());
+    news_.shown(*form);
 }
 
 void Program::dispatch(const std::function<void()>& event)
 {
     if (end_.ended()) return;
+    // Whether news is still true is judged event by event.
+    struct Event {
+        News& news;
+        explicit Event(News& n) : news(n) { news.eventBegan(); }
+        ~Event() { news.eventEnded(); }
+        Event(const Event&) = delete;
+        Event& operator=(const Event&) = delete;
+    } within(news_);
     try {
         event();
     } catch (const ProgramEnded&) {
@@ -141,6 +153,7 @@ void Program::closeRequested(Form&) { endWithoutUnwinding(); }
 void Program::controlChanged(Control& control, Property property)
 {
     pointer_.controlChanged(control, property);
+    news_.controlChanged(control.form());
     host_.controlChanged(control, property);
     if (property == Property::Visible || property == Property::DragMode) keyboard_.keepInChain(control);
     // Names that follow the state are asked again after every change of what they can read.

@@ -7,6 +7,7 @@
 //   Pointer         a press and its release, and the picture held by the mouse or keyboard
 //   Keyboard        each form's focus and what each key does
 //   Clock           the time and the timers' ticks
+//   News            what a screen reader is told, once and when the player can hear it
 //   MessageBoxes    the boxes' caption, and whether one is open
 //   Random          the random numbers
 //   ProgramEnd      whether the program has ended, and whether by an error
@@ -17,6 +18,7 @@
 #include "forms_runtime/keyboard.h"
 #include "forms_runtime/keys.h"
 #include "forms_runtime/message_boxes.h"
+#include "forms_runtime/news.h"
 #include "forms_runtime/pointer.h"
 #include "forms_runtime/program_end.h"
 #include "forms_runtime/random.h"
@@ -26,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace forms {
@@ -82,8 +85,13 @@ public:
     // than the picture the keyboard holds, it puts that picture back with no drop.
     void focusControl(Control& control) { keyboard_.focusControl(control); }
 
-    // Spoken news for a screen reader, reaching the host at once.
-    void announce(std::string_view text) { host_.announce(text); }
+    // Spoken news of a screen for a screen reader (news.h): said at once while `form` is shown,
+    // or once when it shows again; a wording is asked for its words when they are said.
+    void announce(const Form& form, News::Wording wording) { news_.announce(form, std::move(wording)); }
+    void announce(const Form& form, std::string_view text)
+    {
+        news_.announce(form, [words = std::string(text)] { return words; });
+    }
 
     // The clock, in milliseconds (clock.h).
     void advanceTo(double now, bool catchUp = false);
@@ -123,8 +131,9 @@ private:
     ProgramEnd end_;
     MessageBoxes boxes_;
     Pointer pointer_;
-    Keyboard keyboard_;
     Clock clock_;
+    News news_;
+    Keyboard keyboard_;
     Random random_;
 };
 

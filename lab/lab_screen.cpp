@@ -60,11 +60,15 @@ LabScreen::LabScreen(forms::Form& form)
         if (!form.designedPicture(mutation.picture))
             throw forms::DesignError(std::string(roles::kForm) + " stores no picture " + std::string(mutation.picture));
 
-    // What a screen reader says for them: the animals by the names under them, the result
-    // view by its mutant's name once there is one.
+    // What a screen reader says for them: the animals by the names under them (and an animal
+    // picked up by the keyboard as in the hand), the result view by its mutant's name once
+    // there is one.
     form.setAccessibleName(std::string(spoken::kWindow));
     form.control(roles::kContainer).setAccessibleName(std::string(spoken::kContainer));
-    for (const AnimalControls& animal : animals_) animal.picture->setAccessibleName(animal.nameLabel->caption());
+    for (const AnimalControls& animal : animals_) {
+        animal.picture->setAccessibleName(animal.nameLabel->caption());
+        animal.picture->setPickUpNews(spoken::inHand(animal.nameLabel->caption()));
+    }
     result_.nameBy([this] {
         return mutantName_.caption().empty() ? std::string(spoken::kNoMutant) : mutantName_.caption();
     });
@@ -99,7 +103,7 @@ void LabScreen::dropIntoContainer(forms::Control& dropped)
     for (std::size_t i = 0; i < kAnimalCount; ++i) {
         if (dropped.tag() != kAnimals[i].tag) continue;
         animals_[i].nameLabel->setVisible(false);
-        form_.program().announce(spoken::inContainer(animals_[i].nameLabel->caption()));
+        form_.program().announce(form_, spoken::inContainer(animals_[i].nameLabel->caption()));
     }
 }
 
@@ -113,7 +117,7 @@ void LabScreen::emptyContainer()
     mutantName_.setCaption("");
     mutantDescription_.setCaption("");
     result_.setVisible(false);
-    if (hadAnimals) form_.program().announce(spoken::kEmptied);
+    if (hadAnimals) form_.program().announce(form_, spoken::kEmptied);
 }
 
 // The result view is shown first, whatever the container holds, and the empty-container
@@ -127,7 +131,7 @@ void LabScreen::mutate()
     result_.setPicture(*form_.designedPicture(mutation->picture));
     mutantName_.setCaption(mutation->name);
     mutantDescription_.setCaption(mutation->description);
-    form_.program().announce(spoken::mutant(mutation->name, mutation->description));
+    form_.program().announce(form_, spoken::mutant(mutation->name, mutation->description));
 }
 
 // "Главное меню": the menu is the screen the program starts with.

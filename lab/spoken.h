@@ -13,6 +13,8 @@ inline constexpr std::string_view kContainer = "Бочка TOXIC";
 // shown again by "Мутировать" on the empty barrel.
 inline constexpr std::string_view kNoMutant = "Мутанта нет";
 
+// An animal picked up by the keyboard, held over the barrel: "Черепаха в руке".
+inline std::string inHand(std::string_view animal) { return std::string(animal) + " в руке"; }
 // An animal dropped into the barrel: "Черепаха в бочке".
 inline std::string inContainer(std::string_view animal) { return std::string(animal) + " в бочке"; }
 // "Отмена" with animals in the barrel.
