@@ -46,6 +46,9 @@ QAccessibleInterface* accessibleNotification(const QString&, QObject* object)
 }
 #endif
 
+// The activation comes from the window manager, a few frames after the showing at most.
+constexpr int kActivationPollMs = 20;
+
 bool endsASentence(const QString& text)
 {
     return !text.isEmpty() && QStringLiteral(".!?…").contains(text.back());
@@ -72,28 +75,44 @@ void speak(QWidget* window, const QString& text)
 #endif
 }
 
-Announcer::Announcer()
+Announcer::Announcer(std::function<QWidget*()> playersWindow) : playersWindow_(std::move(playersWindow))
 {
     flushTimer_.setSingleShot(true);
-    flushTimer_.setInterval(0);
-    QObject::connect(&flushTimer_, &QTimer::timeout, &flushTimer_, [this] { flush(); });
+    QObject::connect(&flushTimer_, &QTimer::timeout, &flushTimer_, [this] { flushOnceActive(); });
 }
 
-void Announcer::announce(QWidget* window, const QString& text)
+void Announcer::announce(const QString& text)
 {
     if (text.isEmpty()) return;
-    if (!pending_.isEmpty()) pending_ += endsASentence(pending_) ? QStringLiteral(" ") : QStringLiteral(". ");
+    if (pending_.isEmpty()) waiting_.start();
+    else pending_ += endsASentence(pending_) ? QStringLiteral(" ") : QStringLiteral(". ");
     pending_ += text;
-    window_ = window;
-    flushTimer_.start();
+    flushTimer_.start(0);
+}
+
+void Announcer::flushOnceActive()
+{
+    QWidget* window = playersWindow_();
+    if (window && !window->isActiveWindow() && waiting_.elapsed() < kActivationWaitMs) {
+        flushTimer_.start(kActivationPollMs);
+        return;
+    }
+    flush();
 }
 
 void Announcer::flush()
 {
     flushTimer_.stop();
-    QString text = std::exchange(pending_, QString());
-    speak(window_, text);
-    window_ = nullptr;
+    speak(playersWindow_(), std::exchange(pending_, QString()));
+}
+
+void Announcer::windowHidden([[maybe_unused]] QWidget& window)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // A Notification has no meta-object of its own, so findChildren would take every widget.
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (dynamic_cast<Notification*>(child)) delete child;
+#endif
 }
 
 }  // namespace forms::qt

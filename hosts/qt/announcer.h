@@ -6,10 +6,12 @@
 // each text is carried by a notification widget of its own, shown for a few seconds, that
 // draws nothing, takes neither focus nor mouse, and is gone again before it could pile up.
 
-#include <QPointer>
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 #include <QTimer>
+
+#include <functional>
 
 namespace forms::qt {
 
@@ -17,20 +19,31 @@ class Announcer {
 public:
     // How long a notification stays for a screen reader to read it after its showing.
     static constexpr int kNotificationLifeMs = 5000;
+    // How long news for a window just shown waits for the window manager to make it active: a
+    // screen reader reads a window that becomes active from its start, and would cut short
+    // news said before.
+    static constexpr int kActivationWaitMs = 500;
 
-    Announcer();
+    // playersWindow: where the player is when the news is said, the window the screen reader
+    // speaks for (nullptr while no screen is shown).
+    explicit Announcer(std::function<QWidget*()> playersWindow);
 
     // Texts said in the same turn of the event loop are spoken as one, in order, so that a
-    // screen reader does not cut the first short with the second. `window`: where the
-    // player is, the window the screen reader speaks for.
-    void announce(QWidget* window, const QString& text);
+    // screen reader does not cut the first short with the second.
+    void announce(const QString& text);
     // Speaks what is waiting now: before a message box, whose own reading must come after.
     void flush();
+    // A window hidden takes its news out of sight for good: shown again, it must not be read
+    // again.
+    static void windowHidden(QWidget& window);
 
 private:
-    QPointer<QWidget> window_;
+    void flushOnceActive();
+
+    std::function<QWidget*()> playersWindow_;
     QString pending_;
     QTimer flushTimer_;
+    QElapsedTimer waiting_;
 };
 
 // Speaks one text at once for the window.

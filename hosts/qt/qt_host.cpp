@@ -29,7 +29,7 @@ qreal primaryPixelRatio()
 
 }  // namespace
 
-QtHost::QtHost() : clock_([this](double now) { tick(now); }) {}
+QtHost::QtHost() : clock_([this](double now) { tick(now); }), announcer_([this] { return playersWindow(); }) {}
 
 QtHost::~QtHost()
 {
@@ -209,7 +209,10 @@ QScreen* QtHost::homeScreen() const
 
 void QtHost::formVisibilityChanged(Form& form)
 {
-    if (FormWindow* w = windowOf(form)) w->followVisible();
+    FormWindow* w = windowOf(form);
+    if (!w) return;
+    if (!form.visible()) Announcer::windowHidden(*w);
+    w->followVisible();
 }
 
 void QtHost::controlChanged(Control& control, Property property)
@@ -279,12 +282,15 @@ void QtHost::focusChanged(Form& form, Control* focused)
     if (FormWindow* w = windowOf(form)) w->showFocus(focused);
 }
 
-void QtHost::announce(std::string_view text)
+void QtHost::announce(std::string_view text) { announcer_.announce(toQString(text)); }
+
+QWidget* QtHost::playersWindow() const
 {
-    // Said for the window the player is in: the active one, or else the one shown.
-    QWidget* where = QApplication::activeWindow();
-    if (!dynamic_cast<FormWindow*>(where)) where = visibleWindow();
-    announcer_.announce(where, toQString(text));
+    // The active screen, or else the one shown: while a screen passes to another, the one
+    // hidden may still be the active window for a moment.
+    QWidget* active = QApplication::activeWindow();
+    if (dynamic_cast<FormWindow*>(active) && active->isVisible()) return active;
+    return visibleWindow();
 }
 
 void QtHost::timersChanged()

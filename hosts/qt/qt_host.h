@@ -112,6 +112,8 @@ private:
     // The game window with this native id, or nullptr (a message box, a window gone, 0).
     FormWindow* formWindowWithId(WId window) const;
     QWidget* visibleWindow() const;
+    // The window the player is in, which a screen reader speaks for.
+    QWidget* playersWindow() const;
     void updateFocusRings();
     // No tick runs while a message box is open, the core's or the runtime's error report.
     bool clockHeld() const;
