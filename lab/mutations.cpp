@@ -41,11 +41,14 @@ constexpr Mutation kMutations[] = {
     {animals(1, 3, 5), "Image38", "Ёжазавр", "Змеиная башка."},
 };
 
+// The plain algorithms, not the ranges ones: the browser build's library has no std::ranges.
 constexpr bool everySetHasExactlyOneRow()
 {
     for (AnimalSet set = kNoAnimals + 1; set <= kEveryAnimal; ++set)
-        if (std::ranges::count(kMutations, set, &Mutation::animals) != 1) return false;
-    return std::ranges::all_of(kMutations, [](const Mutation& m) { return m.animals != kNoAnimals && m.animals <= kEveryAnimal; });
+        if (std::count_if(std::begin(kMutations), std::end(kMutations), [set](const Mutation& m) { return m.animals == set; }) != 1)
+            return false;
+    return std::all_of(std::begin(kMutations), std::end(kMutations),
+                       [](const Mutation& m) { return m.animals != kNoAnimals && m.animals <= kEveryAnimal; });
 }
 // A slip in a row would leave some set without a mutant and give another two.
 static_assert(std::size(kMutations) == kEveryAnimal && everySetHasExactlyOneRow());
@@ -55,7 +58,8 @@ std::span<const Mutation> mutations() { return kMutations; }
 
 const Mutation* mutationOf(AnimalSet inContainer)
 {
-    auto row = std::ranges::find(kMutations, inContainer, &Mutation::animals);
+    auto row = std::find_if(std::begin(kMutations), std::end(kMutations),
+                            [inContainer](const Mutation& m) { return m.animals == inContainer; });
     return row == std::end(kMutations) ? nullptr : &*row;
 }
 

@@ -5,7 +5,9 @@
 #include "forms_runtime/errors.h"
 #include "forms_runtime/numbers.h"
 
+#include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -35,6 +37,64 @@ TEST(NumberText, CaptionsReadAsNumbers)
         // The scenario runner reads its numbers with the same parser.
         EXPECT_FALSE(forms::parseNumber(bad).has_value()) << '"' << bad << '"';
     }
+}
+
+// The edges of what a caption may hold, read by every build alike (the browser's library reads
+// numbers differently from the desktop's): a point at either end, exponents, hex and a comma,
+// and values at and past a double's range, where too small to be anything but 0 is no number.
+TEST(NumberText, EdgesOfTheNumberGrammarAndOfADoublesRange)
+{
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"1.", 1},
+        {".5", 0.5},
+        {"+.5", 0.5},
+        {"007", 7},
+        {"000.000", 0},
+        {"\t7\t", 7},
+        {"1e5", 1e5},
+        {"1E+5", 1e5},
+        {"1e-5", 1e-5},
+        {"1.e1", 10},
+        {"5e-0", 5},
+        {"0.1", 0.1},
+        {"9007199254740993", 9007199254740992.0},  // the nearest double, ties to even
+        {"123456789012345678901234567890", 123456789012345678901234567890.0},
+        {"1.7976931348623157e308", std::numeric_limits<double>::max()},
+        {"4.9e-324", std::numeric_limits<double>::denorm_min()},
+        {"2.5e-324", std::numeric_limits<double>::denorm_min()},
+        {"1e-320", 1e-320},
+        {"0e-400", 0},
+        {"0.0e999", 0},
+        {".", std::nullopt},
+        {".e1", std::nullopt},
+        {"1e", std::nullopt},
+        {"1e+", std::nullopt},
+        {"1.5e", std::nullopt},
+        {"1e5.5", std::nullopt},
+        {"1p3", std::nullopt},
+        {"0x1p3", std::nullopt},
+        {"1,5", std::nullopt},
+        {"- 5", std::nullopt},
+        {"infinity", std::nullopt},
+        {"1e309", std::nullopt},
+        {"1.7976931348623159e308", std::nullopt},
+        {"-1e309", std::nullopt},
+        {"1e-400", std::nullopt},
+        {"2.4e-324", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::optional<double> read = forms::parseNumber(c.text);
+        ASSERT_EQ(read.has_value(), c.value.has_value()) << '"' << c.text << '"';
+        if (read) {
+            EXPECT_EQ(*read, *c.value) << '"' << c.text << '"';
+        }
+    }
+    EXPECT_TRUE(std::signbit(*forms::parseNumber("-0")));
+    EXPECT_EQ(forms::parseNumber("-2.5e-3"), -0.0025);
 }
 
 TEST(RandomNumbers, NeverReachOne)
