@@ -10,7 +10,9 @@
 #   wayland   the game on a headless Wayland compositor
 #   bench     the benchmarks' own inputs, checked
 #   windows   the Windows build's program file, real windows and packages, under Wine (tests/windows)
-set(ZORGALY_TEST_KINDS unit scenario monkey tools qt e2e install wayland bench windows)
+#   web       the browser build: its scenario runner under node against the native one, the page in
+#             headless Chromium (tests/web, scripts/web.sh)
+set(ZORGALY_TEST_KINDS unit scenario monkey tools qt e2e install wayland bench windows web)
 
 # zorgaly_add_test(NAME <name> KIND <kind> COMMAND <command>... [any other add_test argument])
 # add_test with the kind's label set.

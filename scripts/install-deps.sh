@@ -5,6 +5,8 @@
 #   scripts/install-deps.sh --test   that, and what the tests and tools add (./test.sh)
 #   scripts/install-deps.sh --windows  that and --test, and what building, testing and
 #                                    packaging the Windows build adds (scripts/windows.sh)
+#   scripts/install-deps.sh --web    that the game needs, and what building, testing and
+#                                    serving the browser version adds (scripts/web.sh)
 #
 # A package belongs in play_packages only if building the program or running it needs it;
 # everything a test, a check or a tool needs goes in test_packages.
@@ -53,17 +55,33 @@ windows_packages=(
   wine wine64 nsis icoutils python3-pefile unzip
 )
 
+web_packages=(
+  # the compiler to WebAssembly (it brings clang, lld, binaryen and node's acorn with it), node
+  # to run its tools and the browser's scenario runner, npm for the browser tests' packages
+  emscripten nodejs npm
+  # the faces as WOFF2 subsets for the page, made from the fonts above
+  python3 python3-fonttools python3-brotli
+  # the page played and checked in a real browser, headless
+  chromium
+)
+
 packages=("${play_packages[@]}")
 case "${1:-}" in
   "") ;;
   --test) packages+=("${test_packages[@]}") ;;
   --windows) packages+=("${test_packages[@]}" "${windows_packages[@]}") ;;
-  *) echo "usage: $0 [--test|--windows]" >&2; exit 2 ;;
+  --web) packages+=("${web_packages[@]}") ;;
+  *) echo "usage: $0 [--test|--windows|--web]" >&2; exit 2 ;;
 esac
 
+# A package counts as there when it is installed, or when an installed one provides it (a node
+# from NodeSource provides npm).
+provided=" $(dpkg-query -W -f='${db:Status-Abbrev} ${Provides}\n' 2>/dev/null | awk '$1 == "ii" { $1 = ""; print }' |
+             tr ',' '\n' | awk '{ print $1 }' | tr '\n' ' ') "
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+    [[ $provided == *" $p "* ]] || missing+=("$p")
 done
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
