@@ -28,3 +28,6 @@ function(zorgaly_run_by_node)
     target_link_options(${target} PRIVATE -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
   endforeach()
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/web_fonts.cmake)
+zorgaly_web_fonts(${PROJECT_BINARY_DIR}/site)
