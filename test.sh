@@ -3,8 +3,8 @@
 # unit, Qt host, scenario, install and end-to-end tests (ctest), then the game under
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer with the monkey player,
 # the leak check of full battles, a short fuzzing run of the scenario runner, the static
-# checks, and the Windows build with its tests under Wine (scripts/windows.sh). This is what
-# CI runs.
+# checks, the browser version built with its tests (scripts/web.sh), and the Windows build
+# with its tests under Wine (scripts/windows.sh). This is what CI runs.
 #
 #   ./test.sh --quick   the same build and ctest without the install kind (the Debian package is
 #                       built from scratch there, half of ctest's time): the loop while changing
@@ -53,5 +53,7 @@ echo "== fuzzing =="
 scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
 echo "== static checks =="
 STATIC_BUILD_DIR="${BUILD_DIR:-build}" scripts/static-checks.sh
+echo "== browser =="
+scripts/web.sh
 echo "== Windows =="
 scripts/windows.sh
