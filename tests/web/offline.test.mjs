@@ -1,6 +1,7 @@
 // The game after one visit: with the server gone and the browser offline, a reload still plays
-// the lab and the battle, pictures and all; and a new version of the site replaces the kept
-// one on the next visit, its old cache thrown away.
+// the lab and the battle, pictures and all; the browser finds it installable on the home
+// screen; and a new version of the site replaces the kept one on the next visit, its old
+// cache thrown away.
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
@@ -59,6 +60,20 @@ test('the second visit plays with no network at all', async (t) => {
   await offline(page, server);
   await playOffline(page);
   assert.deepEqual(page.problems, [], 'no console error, failed request or uncaught exception offline');
+});
+
+test('the browser can install the game: its manifest and worker', async (t) => {
+  const { page } = await visit(t);
+  await keptBy(page, await cacheOf(siteFolder()));
+  const cdp = await page.createCDPSession();
+  const manifest = await cdp.send('Page.getAppManifest');
+  assert.deepEqual(manifest.errors, [], 'the manifest reads without an error');
+  const { name, lang, display } = JSON.parse(manifest.data);
+  assert.deepEqual({ lang, display }, { lang: 'ru', display: 'standalone' });
+  assert.match(name, /^[А-ЯЁ][а-яё]+$/, 'the game\'s Russian name');
+  // Chromium's own judgement: a name, a start, icons large enough, a worker that answers.
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, [], 'installable');
 });
 
 test('a new version replaces the kept one on the next visit', async (t) => {
