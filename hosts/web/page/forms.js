@@ -117,8 +117,18 @@ function controlElement(design) {
   return null;  // a timer shows nothing
 }
 
-// The visible caption and the name a screen reader says: a button or a group says its name,
-// a text reads its name in place of what is drawn, and decoration says nothing at all.
+// The ARIA role of each of the program's spoken roles; a text is plain text.
+const kRoles = { button: "button", group: "group", graphic: "img", text: null };
+const kCaptioned = new Set(["CommandButton", "Label", "Frame"]);
+
+function giveRole(el, design) {
+  // The program moves the focus; the page only has to be able to hold it where it may go.
+  if (design.role === "button") el.tabIndex = -1;
+}
+
+// The visible caption and the name a screen reader says: a button, a group or a picture says
+// its name, a text reads its name in place of what is drawn, and what the program names with
+// nothing is decoration and says nothing at all (a frame's controls are still read).
 function showText(control, caption, name) {
   const { el, design } = control;
   if (design.kind === "CommandButton") el.textContent = caption;
@@ -127,30 +137,21 @@ function showText(control, caption, name) {
     control.drawn ??= element("span", "caption", el);
     control.drawn.textContent = caption;
   }
-  const spoken = name !== "";
-  const role = design.role;
-  el.toggleAttribute("aria-hidden", !spoken && role !== "group");
-  if (role === "button" || role === "group" || role === "graphic") {
-    if (spoken) el.setAttribute("aria-label", name);
-    else el.removeAttribute("aria-label");
-  }
-  if (role === "text") {
-    control.drawn.setAttribute("aria-hidden", "true");
+  const decoration = name === "" && design.role !== "group";
+  el.toggleAttribute("aria-hidden", decoration);
+  // Decoration has no role of its own to be judged by.
+  const role = kRoles[design.role];
+  if (role && design.kind !== "CommandButton" && !decoration) el.setAttribute("role", role);
+  else el.removeAttribute("role");
+  if (design.role === "text") {
+    control.drawn?.setAttribute("aria-hidden", "true");
     control.said ??= element("span", "unseen", el);
     control.said.textContent = name;
+  } else if (name) {
+    el.setAttribute("aria-label", name);
+  } else {
+    el.removeAttribute("aria-label");
   }
-}
-
-function giveRole(el, design) {
-  if (design.kind === "Line" || design.kind === "Shape") {
-    el.setAttribute("aria-hidden", "true");
-    return;
-  }
-  if (design.role === "button" && design.kind !== "CommandButton") el.setAttribute("role", "button");
-  if (design.role === "group") el.setAttribute("role", "group");
-  if (design.role === "graphic") el.setAttribute("role", "img");
-  // The program moves the focus; the page only has to be able to hold it where it may go.
-  if (design.role === "button") el.tabIndex = -1;
 }
 
 export function formCreated(id, design) {
@@ -181,9 +182,7 @@ export function formCreated(id, design) {
         el.style.width = `${controlDesign.width}px`;
         el.style.height = `${controlDesign.height}px`;
       }
-      if (controlDesign.kind !== "Line" && controlDesign.kind !== "Shape" && controlDesign.kind !== "Image")
-        el.style.font = fontOf(controlDesign.font);
-      if (controlDesign.kind === "Frame") el.style.font = fontOf(controlDesign.font);
+      if (kCaptioned.has(controlDesign.kind)) el.style.font = fontOf(controlDesign.font);
       giveRole(el, controlDesign);
     }
     return { design: controlDesign, el, state: null };
@@ -222,7 +221,7 @@ export function controlState(formId, index, state) {
     el.style.top = `${state.top}px`;
   }
   if (design.kind === "Image") showPicture(el.querySelector("img"), state.picture, control);
-  if (design.kind !== "Line" && design.kind !== "Shape") showText(control, state.caption, state.name);
+  showText(control, state.caption, state.name);
 }
 
 // A control's box in its form's client area.

@@ -52,8 +52,9 @@ function onPointerUp(form, event) {
   if (pointer?.id !== event.pointerId) return;
   pointer = null;
   call("release", form.id, ...clientPlace(form, event.clientX, event.clientY));
-  // A press on a button gave it the program's focus; the page's follows.
-  showFocus(form);
+  // A press on a button gave it the program's focus; the page's follows (unless a box the
+  // release opened holds it).
+  if (!waiting()) showFocus(form);
 }
 
 // The pointer was taken away (the browser began a gesture of its own, the window lost it): its
