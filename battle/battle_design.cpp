@@ -223,8 +223,8 @@ constexpr bool everyPicturesStartsStayFewAndOnTheBoard()
     return true;
 }
 static_assert(everyPicturesStartsStayFewAndOnTheBoard(),
-              "a flight (shots.h) no longer comes to rest where the next one can start: its picture creeps, leaves "
-              "the board, or lands without flying");
+              "a flight (shots.h) no longer comes to rest where the next one can start: its picture rests at more "
+              "than kMostStartPlaces places (it creeps or wanders), leaves the board, or lands without flying");
 
 constexpr forms::FormDesign kForm3 = {
     .name = "Form3",
