@@ -29,5 +29,9 @@ function(zorgaly_run_by_node)
   endforeach()
 endfunction()
 
+# The site: the one folder a static web server serves as it is. The faces, the web host's page
+# and program, and the browser tests all take its place from here.
+set(ZORGALY_WEB_SITE_DIR ${PROJECT_BINARY_DIR}/site)
+
 include(${CMAKE_CURRENT_LIST_DIR}/web_fonts.cmake)
-zorgaly_web_fonts(${PROJECT_BINARY_DIR}/site)
+zorgaly_web_fonts(${ZORGALY_WEB_SITE_DIR})
