@@ -60,7 +60,11 @@ class KeyPlayer:
 
     def wait_news(self, pattern, timeout=5):
         """Waits for a piece of news matching pattern that came after the last one waited for;
-        returns its text. A message box opening instead ends the wait (None)."""
+        returns its text. A message box opening instead ends the wait (None). The host joins
+        news that comes while it waits for its window into one notification, so a pattern's ^
+        also matches where a joined piece of news begins."""
+        if pattern.startswith("^"):
+            pattern = r"(?:^|(?<=[.!?] ))" + pattern[1:]
         regex = re.compile(pattern)
 
         def heard():
