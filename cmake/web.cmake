@@ -2,6 +2,10 @@
 # headless set (the core, the game, the headless host and the tools) as WebAssembly, the tools
 # as programs that node runs like native ones, and the web host's site when hosts/web has one.
 
+# Debian's emscripten comes with its libraries built, in a cache it never writes to
+# (/usr/share/emscripten/cache, FROZEN_CACHE): the build needs no EM_CACHE of its own, nor a
+# HOME it can write to.
+
 # The core reports a game's fault by throwing, and the hosts catch it: without these a throw
 # would abort the whole program.
 add_compile_options(-fexceptions)

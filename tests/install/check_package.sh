@@ -5,6 +5,8 @@
 #
 #     tests/install/check_package.sh BUILD_DIR VERSION ICON_SIZES   (ICON_SIZES "16;24;...")
 set -euo pipefail
+# Under pipefail a reader that stops early (head, grep -q) fails the pipeline whenever the
+# writer is still writing, on a busy machine now and then: the readers here read to the end.
 export LC_ALL=C.UTF-8  # the checks read Russian texts
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(realpath -m "$1")"
@@ -23,8 +25,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "Section: $(field Section)"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
 # The synopsis and the description are Russian, like the game.
-field Description | head -n 1 | grep -qP '\p{Cyrillic}' || fail "the synopsis is not Russian"
-field Description | tail -n +2 | grep -qP '\p{Cyrillic}' || fail "the description is not Russian"
+field Description | sed -n 1p | grep -P '\p{Cyrillic}' >/dev/null || fail "the synopsis is not Russian"
+field Description | tail -n +2 | grep -P '\p{Cyrillic}' >/dev/null || fail "the description is not Russian"
 
 # Depends: every library the program is linked with, as dpkg-shlibdeps finds its package,
 # and the faces the screens are drawn in, which no library names.
@@ -36,7 +38,7 @@ program="$root/usr/games/zorgaly"
 [ -x "$program" ] || fail "no program in /usr/games"
 # The package owning a file, by the path as given or as resolved (with /lib a link to /usr/lib,
 # dpkg knows a library under one of the two).
-owner_of() { { dpkg -S "$1" || dpkg -S "$(realpath "$1")"; } 2>/dev/null | head -n 1 | cut -d: -f1; }
+owner_of() { { dpkg -S "$1" || dpkg -S "$(realpath "$1")"; } 2>/dev/null | sed -n 1p | cut -d: -f1; }
 libraries="$(ldd "$program")"
 for library in $(readelf -d "$program" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p'); do
   owner="$(owner_of "$(awk -v l="$library" '$1 == l { print $3 }' <<<"$libraries")")"
@@ -51,7 +53,7 @@ done
 # X11 platform plugin: Qt loads them at run time, so no library check can see them.
 closure="$(/usr/bin/python3 "$here/dependency_closure.py" "$deb")"
 for plugin in imageformats/libqgif.so imageformats/libqjpeg.so platforms/libqxcb.so; do
-  owner="$(dpkg -S "*/qt6/plugins/$plugin" | head -n 1 | cut -d: -f1)"
+  owner="$(dpkg -S "*/qt6/plugins/$plugin" | sed -n 1p | cut -d: -f1)"
   [ -n "$owner" ] || fail "no installed package ships $plugin"
   grep -qx "$owner" <<<"$closure" || fail "$plugin comes with $owner, which the package does not pull in"
 done
@@ -74,7 +76,7 @@ usr/share/metainfo/$app_id.metainfo.xml
 EOF
 ) | LC_ALL=C sort) <(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) || fail "the file list"
 # A new version is told in the changelog and in the metainfo's releases.
-zcat "$root/usr/share/doc/zorgaly/changelog.gz" | head -n 1 | grep -q "^zorgaly ($version) " ||
+zcat "$root/usr/share/doc/zorgaly/changelog.gz" | sed -n 1p | grep "^zorgaly ($version) " >/dev/null ||
   fail "the changelog's latest entry is not $version"
 grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
   fail "the metainfo has no release $version"
