@@ -2,7 +2,7 @@
 // with no WebAssembly, the program file missing or served as the wrong type it says in Russian
 // that the game cannot start (never a blank page); and while a message box is open, clicks,
 // taps, drags and keys reach nothing behind it.
-import test from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile, readdir } from 'node:fs/promises';
 import { join } from 'node:path';
@@ -40,59 +40,62 @@ async function russianAlert(page) {
   }
 }
 
-test('JavaScript off: the Russian noscript line', async (t) => {
-  const index = await readFile(join(siteFolder(), 'index.html'), 'utf8');
-  const line = /<noscript>([\s\S]*?)<\/noscript>/.exec(index)?.[1].replace(/<[^>]*>/g, ' ').replace(/\s+/g, ' ').trim();
-  assert.match(line ?? '', CYRILLIC_WORDS, 'the page has a noscript line in Russian');
-  const { page } = await visit(t, { javaScript: false });
-  const read = (await reader.nodes(page)).map((n) => n.name ?? '').join(' ').replace(/\s+/g, ' ');
-  assert.ok(read.includes(line), `the reader reads "${line}" (read: ${read})`);
-});
-
-const broken = [
-  { what: 'no WebAssembly in the browser', beforeLoad: () => delete globalThis.WebAssembly },
-  { what: 'the program file missing', faults: async () => ({ missing: [await programFile()] }) },
-  { what: 'the program file served as text', faults: async () => ({ types: { '.wasm': 'text/plain; charset=utf-8' } }) },
-];
-for (const { what, beforeLoad, faults } of broken) {
-  test(`${what}: a clear Russian message, no menu`, async (t) => {
-    const { page } = await visit(t, { beforeLoad, faults: faults ? await faults() : {} });
-    const said = await russianAlert(page);
-    assert.equal(await reader.present(page, 'button', spoken(MENU, facts.menu.lab_button)), false, `no menu under "${said}"`);
-    t.diagnostic(`said: ${said}`);
+// Each in a browser and on a server of its own: side by side.
+describe('broken', { concurrency: true }, () => {
+  test('JavaScript off: the Russian noscript line', async (t) => {
+    const index = await readFile(join(siteFolder(), 'index.html'), 'utf8');
+    const line = /<noscript>([\s\S]*?)<\/noscript>/.exec(index)?.[1].replace(/<[^>]*>/g, ' ').replace(/\s+/g, ' ').trim();
+    assert.match(line ?? '', CYRILLIC_WORDS, 'the page has a noscript line in Russian');
+    const { page } = await visit(t, { javaScript: false });
+    const read = (await reader.nodes(page)).map((n) => n.name ?? '').join(' ').replace(/\s+/g, ' ');
+    assert.ok(read.includes(line), `the reader reads "${line}" (read: ${read})`);
   });
-}
 
-test('while a box is open, clicks, taps, drags and keys reach nothing behind it', async (t) => {
-  const { page } = await visit(t);
-  await play.screen(page, MENU);
-  await (await play.button(page, MENU, facts.menu.battle_button)).click();
-  await play.screen(page, BATTLE);
-  // Where the controls stand before the box hides them from the reader.
-  const menuSpot = await reader.middle(await play.button(page, BATTLE, facts.battle.menu_button));
-  const exitSpot = await reader.middle(await play.button(page, BATTLE, facts.battle.exit_button));
-  const stoneSpot = await reader.middle(await play.stoneIcon(page));
-  const catapultSpot = await reader.middle(await play.emptyCatapult(page));
-  const help = spoken(BATTLE, facts.battle.help_button);
+  const broken = [
+    { what: 'no WebAssembly in the browser', beforeLoad: () => delete globalThis.WebAssembly },
+    { what: 'the program file missing', faults: async () => ({ missing: [await programFile()] }) },
+    { what: 'the program file served as text', faults: async () => ({ types: { '.wasm': 'text/plain; charset=utf-8' } }) },
+  ];
+  for (const { what, beforeLoad, faults } of broken) {
+    test(`${what}: a clear Russian message, no menu`, async (t) => {
+      const { page } = await visit(t, { beforeLoad, faults: faults ? await faults() : {} });
+      const said = await russianAlert(page);
+      assert.equal(await reader.present(page, 'button', spoken(MENU, facts.menu.lab_button)), false, `no menu under "${said}"`);
+      t.diagnostic(`said: ${said}`);
+    });
+  }
 
-  await (await play.button(page, BATTLE, facts.battle.help_button)).click();
-  await play.box(page);
-  await page.mouse.click(menuSpot.x, menuSpot.y);
-  const finger = await reader.Finger.on(page);
-  await finger.tapAt(exitSpot);
-  await page.mouse.move(stoneSpot.x, stoneSpot.y);
-  await page.mouse.down();
-  await page.mouse.move(catapultSpot.x, catapultSpot.y, { steps: 6 });
-  await page.mouse.up();
-  for (const key of ['Tab', 'Tab', 'ArrowRight', 'Tab']) await page.keyboard.press(key);
-  assert.ok(await reader.messageBox(page), 'the box is still open');
-  await page.keyboard.press('Enter');
-  await play.boxClosed(page);
+  test('while a box is open, clicks, taps, drags and keys reach nothing behind it', async (t) => {
+    const { page } = await visit(t);
+    await play.screen(page, MENU);
+    await (await play.button(page, MENU, facts.menu.battle_button)).click();
+    await play.screen(page, BATTLE);
+    // Where the controls stand before the box hides them from the reader.
+    const menuSpot = await reader.middle(await play.button(page, BATTLE, facts.battle.menu_button));
+    const exitSpot = await reader.middle(await play.button(page, BATTLE, facts.battle.exit_button));
+    const stoneSpot = await reader.middle(await play.stoneIcon(page));
+    const catapultSpot = await reader.middle(await play.emptyCatapult(page));
+    const help = spoken(BATTLE, facts.battle.help_button);
 
-  await play.screen(page, BATTLE);
-  await play.stoneIcon(page, facts.stone.count_start);
-  await play.emptyCatapult(page);
-  assert.equal(await reader.focused(page), `button: ${help}`, 'the focus is where it was before the box');
-  assert.equal(await reader.present(page, 'button', play.PLAY_AGAIN), false, 'the game did not end');
-  assert.deepEqual(page.problems, [], 'no console error, failed request or uncaught exception');
+    await (await play.button(page, BATTLE, facts.battle.help_button)).click();
+    await play.box(page);
+    await page.mouse.click(menuSpot.x, menuSpot.y);
+    const finger = await reader.Finger.on(page);
+    await finger.tapAt(exitSpot);
+    await page.mouse.move(stoneSpot.x, stoneSpot.y);
+    await page.mouse.down();
+    await page.mouse.move(catapultSpot.x, catapultSpot.y, { steps: 6 });
+    await page.mouse.up();
+    for (const key of ['Tab', 'Tab', 'ArrowRight', 'Tab']) await page.keyboard.press(key);
+    assert.ok(await reader.messageBox(page), 'the box is still open');
+    await page.keyboard.press('Enter');
+    await play.boxClosed(page);
+
+    await play.screen(page, BATTLE);
+    await play.stoneIcon(page, facts.stone.count_start);
+    await play.emptyCatapult(page);
+    assert.equal(await reader.focused(page), `button: ${help}`, 'the focus is where it was before the box');
+    assert.equal(await reader.present(page, 'button', play.PLAY_AGAIN), false, 'the game did not end');
+    assert.deepEqual(page.problems, [], 'no console error, failed request or uncaught exception');
+  });
 });

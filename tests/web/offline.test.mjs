@@ -2,7 +2,7 @@
 // the lab and the battle, pictures and all; the browser finds it installable on the home
 // screen; and a new version of the site replaces the kept one on the next visit, its old
 // cache thrown away.
-import test from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -54,46 +54,49 @@ async function playOffline(page) {
   assert.deepEqual(broken, [], 'no picture left out of the kept site');
 }
 
-test('the second visit plays with no network at all', async (t) => {
-  const { page, server } = await visit(t);
-  await keptBy(page, await cacheOf(siteFolder()));
-  await offline(page, server);
-  await playOffline(page);
-  assert.deepEqual(page.problems, [], 'no console error, failed request or uncaught exception offline');
-});
-
-test('the browser can install the game: its manifest and worker', async (t) => {
-  const { page } = await visit(t);
-  await keptBy(page, await cacheOf(siteFolder()));
+// Chromium's own judgement that the page kept by its worker installs on the home screen.
+async function installable(page) {
   const cdp = await page.createCDPSession();
   const manifest = await cdp.send('Page.getAppManifest');
   assert.deepEqual(manifest.errors, [], 'the manifest reads without an error');
   const { name, lang, display } = JSON.parse(manifest.data);
   assert.deepEqual({ lang, display }, { lang: 'ru', display: 'standalone' });
   assert.match(name, /^[А-ЯЁ][а-яё]+$/, 'the game\'s Russian name');
-  // Chromium's own judgement: a name, a start, icons large enough, a worker that answers.
+  // A name, a start, icons large enough, a worker that answers.
   const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
   assert.deepEqual(installabilityErrors, [], 'installable');
-});
+}
 
-test('a new version replaces the kept one on the next visit', async (t) => {
-  // The next version: the same site with another cache name and a page that says so.
-  const next = await mkdtemp(join(tmpdir(), 'zorgaly-next-'));
-  t.after(() => rm(next, { recursive: true, force: true }));
-  await cp(siteFolder(), next, { recursive: true });
-  const old = await cacheOf(next);
-  const worker = await readFile(join(next, 'sw.js'), 'utf8');
-  await writeFile(join(next, 'sw.js'), worker.replace(`'${old}'`, `'${old}-next'`));
-  const index = await readFile(join(next, 'index.html'), 'utf8');
-  await writeFile(join(next, 'index.html'), index.replace('</head>', '<meta name="zorgaly-test-version" content="next">\n</head>'));
+// Each in a browser and on a server of its own: side by side.
+describe('offline', { concurrency: true }, () => {
+  test('after one visit the game installs, and plays with no network at all', async (t) => {
+    const { page, server } = await visit(t);
+    await keptBy(page, await cacheOf(siteFolder()));
+    await installable(page);
+    await offline(page, server);
+    await playOffline(page);
+    assert.deepEqual(page.problems, [], 'no console error, failed request or uncaught exception offline');
+  });
 
-  const { page, server } = await visit(t);
-  await keptBy(page, old);
-  server.root = next;
-  await page.reload({ waitUntil: 'load' });
-  await keptBy(page, `${old}-next`);
-  await offline(page, server);
-  await play.screen(page, MENU);
-  const version = await page.evaluate(() => document.querySelector('meta[name="zorgaly-test-version"]')?.content ?? null);
-  assert.equal(version, 'next', 'offline, the page is the new version\'s');
+  test('a new version replaces the kept one on the next visit', async (t) => {
+    // The next version: the same site with another cache name and a page that says so.
+    const next = await mkdtemp(join(tmpdir(), 'zorgaly-next-'));
+    t.after(() => rm(next, { recursive: true, force: true }));
+    await cp(siteFolder(), next, { recursive: true });
+    const old = await cacheOf(next);
+    const worker = await readFile(join(next, 'sw.js'), 'utf8');
+    await writeFile(join(next, 'sw.js'), worker.replace(`'${old}'`, `'${old}-next'`));
+    const index = await readFile(join(next, 'index.html'), 'utf8');
+    await writeFile(join(next, 'index.html'), index.replace('</head>', '<meta name="zorgaly-test-version" content="next">\n</head>'));
+
+    const { page, server } = await visit(t);
+    await keptBy(page, old);
+    server.root = next;
+    await page.reload({ waitUntil: 'load' });
+    await keptBy(page, `${old}-next`);
+    await offline(page, server);
+    await play.screen(page, MENU);
+    const version = await page.evaluate(() => document.querySelector('meta[name="zorgaly-test-version"]')?.content ?? null);
+    assert.equal(version, 'next', 'offline, the page is the new version\'s');
+  });
 });
