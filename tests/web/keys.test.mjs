@@ -63,8 +63,8 @@ test('a game by keys alone, to the battle\'s end and a new start', async (t) => 
   while (!(await reader.messageBox(page))) {
     assert.ok(++turns <= 60, 'the robot ends the battle within 60 turns');
     await keys(page, 'Enter');
-    await waitFor(async () => (await play.reads(page, bullet)) || (await reader.messageBox(page)), 'the bullet flies');
-    await waitFor(async () => !(await play.reads(page, bullet)) || (await reader.messageBox(page)), 'the bullet lands');
+    await reader.eventually(async () => (await play.reads(page, bullet)) || (await reader.messageBox(page)), 'the bullet flies', 3000);
+    await reader.eventually(async () => !(await play.reads(page, bullet)) || (await reader.messageBox(page)), 'the bullet lands', 3000);
   }
   await play.box(page);
   await play.noSeriousViolations(page, 'the defeat box');
@@ -81,11 +81,3 @@ test('a game by keys alone, to the battle\'s end and a new start', async (t) => 
 
   assert.deepEqual(page.problems, [], 'no console error, failed request or uncaught exception');
 });
-
-async function waitFor(condition, what, timeout = 3000) {
-  const until = Date.now() + timeout;
-  while (!(await condition())) {
-    if (Date.now() > until) throw new Error(`${what}: not within ${timeout} ms`);
-    await new Promise((r) => setTimeout(r, 15));
-  }
-}

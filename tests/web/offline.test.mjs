@@ -25,6 +25,10 @@ async function keptBy(page, cache) {
   });
 }
 
+// The test's mark of the next version in the page, or null; null too while a page is replaced.
+const version = (page) =>
+  page.evaluate(() => document.querySelector('meta[name="zorgaly-test-version"]')?.content ?? null).catch(() => null);
+
 const cacheOf = async (site) => /const CACHE = '([^']+)'/.exec(await readFile(join(site, 'sw.js'), 'utf8'))[1];
 
 async function offline(page, server) {
@@ -92,11 +96,13 @@ describe('offline', { concurrency: true }, () => {
     const { page, server } = await visit(t);
     await keptBy(page, old);
     server.root = next;
+    // The next visit: answered by the kept version, whose worker finds the new one, and the
+    // page, untouched yet, shows it by itself.
     await page.reload({ waitUntil: 'load' });
+    await reader.eventually(async () => (await version(page)) === 'next', 'the next visit shows the new version', 15_000);
     await keptBy(page, `${old}-next`);
     await offline(page, server);
     await play.screen(page, MENU);
-    const version = await page.evaluate(() => document.querySelector('meta[name="zorgaly-test-version"]')?.content ?? null);
-    assert.equal(version, 'next', 'offline, the page is the new version\'s');
+    assert.equal(await version(page), 'next', 'offline, the page is the new version\'s');
   });
 });

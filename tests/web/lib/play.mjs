@@ -43,11 +43,7 @@ export async function boxButton(page) {
   return reader.control(page, 'button', buttons[0]);
 }
 export async function boxClosed(page) {
-  const until = Date.now() + 5000;
-  while (await reader.messageBox(page)) {
-    assert.ok(Date.now() < until, 'the message box closes');
-    await new Promise((r) => setTimeout(r, 25));
-  }
+  await reader.eventually(async () => !(await reader.messageBox(page)), 'the message box closes');
 }
 
 // A control's spoken name with the number in it changed: "Очки хода: 10" read after the
@@ -60,11 +56,9 @@ export async function reads(page, text) {
   return (await reader.nodes(page)).some((n) => n.name === text);
 }
 export async function waitToRead(page, text, { timeout = 5000 } = {}) {
-  const until = Date.now() + timeout;
-  while (!(await reads(page, text))) {
-    if (Date.now() > until) throw new Error(`"${text}" is not read within ${timeout} ms\n${await reader.tree(page)}`);
-    await new Promise((r) => setTimeout(r, 25));
-  }
+  await reader.eventually(() => reads(page, text), `"${text}" read`, timeout).catch(async (error) => {
+    throw new Error(`${error.message}\n${await reader.tree(page)}`);
+  });
 }
 
 // The lab's first mutation of two animals or more: the animals' spoken names and the mutant.

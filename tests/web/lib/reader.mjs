@@ -8,6 +8,15 @@ function selector(role, name) {
   return `aria/${name}[role="${role}"]`;
 }
 
+// Waits until condition() holds, polling; fails saying what did not come.
+export async function eventually(condition, what, timeout = 5000) {
+  const until = Date.now() + timeout;
+  while (!(await condition())) {
+    if (Date.now() > until) throw new Error(`${what}: not within ${timeout} ms`);
+    await new Promise((r) => setTimeout(r, 20));
+  }
+}
+
 // The one control of that role and name shown now, waited for (the page may still be busy).
 export async function control(page, role, name, { timeout = 10_000 } = {}) {
   try {
@@ -24,11 +33,7 @@ export async function present(page, role, name) {
 
 // Waits until no control of that role and name is left.
 export async function gone(page, role, name, { timeout = 5000 } = {}) {
-  const until = Date.now() + timeout;
-  while (await present(page, role, name)) {
-    if (Date.now() > until) throw new Error(`the ${role} "${name}" is still there after ${timeout} ms`);
-    await new Promise((r) => setTimeout(r, 25));
-  }
+  await eventually(async () => !(await present(page, role, name)), `the ${role} "${name}" gone`, timeout);
 }
 
 // The interesting part of the tree, flattened: [{role, name, focused, ...}].
