@@ -162,7 +162,10 @@ def play_lab(player, report):
 
     player.tab_to("^Черепаха$")
     player.key("space")
-    # Held: the picture stays focused; Space again drops it on the barrel, the first target.
+    # Held: the picture stays focused, and the pick-up is said; Space again drops it on the
+    # barrel, the first target.
+    held = player.wait_news("в руке$")
+    report.check(held == "Черепаха в руке", f"lab: the pick-up is announced: {held!r}")
     player.key("space")
     news = player.wait_news("в бочке")
     report.check(news == "Черепаха в бочке", f"lab: the drop is announced: {news!r}")
@@ -186,6 +189,9 @@ def fire_stone(player):
     if not stone:
         return None
     player.key("space")
+    # The pick-up is said before the next key, as a screen reader's user would hear it.
+    if not player.wait_news("^Камень в руке$"):
+        return None
     player.key("space")
     loaded = player.wait_news("^Катапульта заряжена: камень")
     if not loaded or not player.tab_to("^Огонь!$"):

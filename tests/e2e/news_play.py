@@ -156,6 +156,7 @@ def battle_left_in_flight(player, report, orca):
     battle = player.open_window(BATTLE)
     player.tab_to("^Камень, ")
     player.key("space")
+    player.wait_news("^Камень в руке$")
     player.key("space")
     loaded = player.wait_news("^Катапульта заряжена: камень")
     orca.wait_for(mark, "^Катапульта заряжена: камень")
