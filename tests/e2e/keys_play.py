@@ -217,6 +217,9 @@ def play_battle(player, report):
     # What a stone costs, as the battle's own description of it says.
     description = next(a.get_name() for a in walk(battle) if (a.get_name() or "").startswith("Камень: "))
     stone_cost = int(re.search(r"Очки (\d+)", description).group(1))
+    # And how many there are: a battle of many misses can use them all up, and then goes on
+    # with the robot's turns alone, to the robot's victory.
+    stones = int(next(a.get_name() for a in walk(battle) if (a.get_name() or "").startswith("Камней: ")).split()[-1])
     began = time.monotonic()
     shots = 0
     for turn in range(ROUNDS_LIMIT):
@@ -231,7 +234,7 @@ def play_battle(player, report):
             break
         if turn == 0:
             report.check(True, f"battle: the robot's turn is announced: {news!r}, then {landing!r}")
-        if int(news.rsplit(" ", 1)[1]) < stone_cost:
+        if int(news.rsplit(" ", 1)[1]) < stone_cost or shots == stones:
             continue
         shot = fire_stone(player)
         if not shot:
