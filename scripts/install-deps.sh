@@ -29,8 +29,9 @@ test_packages=(
   xvfb xauth xdotool x11-utils imagemagick python3-pil dbus-daemon
   # two monitors of different scales: Xorg on its dummy driver, the monitors declared with xrandr
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
-  # a real window manager, for what it makes of the borderless screens' hints
-  xfwm4
+  # a real window manager, for what it makes of the borderless screens' hints, with its
+  # settings daemon, which holds its keyboard shortcuts (Alt+Tab)
+  xfwm4 xfconf
   # a "Comic Sans MS" with Latin letters only, for the test of the faces the designs name
   fonts-comic-neue
   # the game read as a screen reader reads it: a window manager, the accessibility bus and

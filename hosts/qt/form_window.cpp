@@ -284,6 +284,8 @@ void FormWindow::changeEvent(QEvent* event)
     // Another window took the activation (another program, the window manager's switcher):
     // the release of a held button may go to it.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) host_.grabLost(form_);
+    if (event->type() == QEvent::WindowStateChange && !form_.design().showInTaskbar && isVisible())
+        listOnTaskbarWhileMinimised(*this, isMinimized());
     QWidget::changeEvent(event);
 }
 

@@ -56,10 +56,33 @@ void keepOffTaskbar(QWidget& window)
     }
     xcb_change_property(c, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
 }
+
+void listOnTaskbarWhileMinimised(QWidget& window, bool minimised)
+{
+    xcb_connection_t* c = connection();
+    xcb_atom_t state = x11Atom("_NET_WM_STATE");
+    xcb_atom_t skipTaskbar = x11Atom("_NET_WM_STATE_SKIP_TASKBAR");
+    if (!c || !state || !skipTaskbar || !window.windowHandle()) return;
+    // A managed window's state is the window manager's: asked for by a message to the root.
+    enum : std::uint32_t { kRemove = 0, kAdd = 1, kFromAnApplication = 1 };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window.winId());
+    message.type = state;
+    message.data.data32[0] = minimised ? kRemove : kAdd;
+    message.data.data32[1] = skipTaskbar;
+    message.data.data32[3] = kFromAnApplication;
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+}
 #else
 bool onX11() { return false; }
 std::uint32_t x11Atom(const char*) { return 0; }
 void keepOffTaskbar(QWidget&) {}
+void listOnTaskbarWhileMinimised(QWidget&, bool) {}
 #endif
 
 }  // namespace forms::qt

@@ -21,4 +21,10 @@ std::uint32_t x11Atom(const char* name);
 // managers drop the state of a window that is hidden); makes the native window if there is none.
 void keepOffTaskbar(QWidget& window);
 
+// A window kept off the taskbar that is minimised lists itself on the taskbar until it is shown
+// again: its button is then the one way back, by the mouse or by the keyboard (xfwm4's Alt+Tab
+// passes over every window kept off the taskbar). Asked of the window manager, the window being
+// mapped; nothing for a window that has no native window yet.
+void listOnTaskbarWhileMinimised(QWidget& window, bool minimised);
+
 }  // namespace forms::qt

@@ -2,8 +2,9 @@
 """The lab and the battle under xfwm4: no taskbar button, but nothing more hidden. The window
 manager is asked to keep them off the taskbar, at every showing, and lists them in the pager
 and for other programs, so that a screen minimised by another program (xdotool windowminimize)
-can be brought back. As tool windows they were utility windows standing by the program, which
-xfwm4 kept off the pager as well. The exit status is 0 when every check passed, 1 when one
+can be brought back; minimised, a screen is listed on the taskbar, so that Alt+Tab, which under
+xfwm4 passes over windows kept off the taskbar, brings it back too. As tool windows they were
+utility windows standing by the program, which xfwm4 kept off the pager as well. The exit status is 0 when every check passed, 1 when one
 failed, and 77 (skipped) when the machine lacks xfwm4 or the X tools.
 
     taskbar.py --game build/app/zorgaly --assets assets --artifacts DIR
@@ -15,7 +16,7 @@ import shutil
 import subprocess
 import sys
 
-from e2e import BATTLE, LAB, LAB_MAIN_MENU, MAIN_MENU, SKIPPED, Story, missing, story_arguments
+from e2e import BATTLE, LAB, LAB_MAIN_MENU, MAIN_MENU, MESSAGE_BOX, SKIPPED, Story, missing, story_arguments
 from harness import counted
 
 try:
@@ -63,6 +64,31 @@ class UnderXfwm4(Story):
         except Timeout:
             self.check(False, f"{name}: still minimised after the request to activate it")
 
+    def back_by_alt_tab(self, window, name):
+        """Minimised by another program, listed on the taskbar while minimised, and brought back
+        by Alt+Tab, which under xfwm4 passes over every window kept off the taskbar; back, it is
+        off the taskbar again, and its keys work (Enter presses the focused "Что делать?")."""
+        state = lambda: self.properties(window, "WM_STATE", "_NET_WM_STATE")
+        self.desktop.xdotool("windowminimize", window)
+        try:
+            wait_until(lambda: "Iconic" in state() and "SKIP_TASKBAR" not in state(), 3, f"{name} minimised and listed")
+            self.check(True, f"{name} minimised: listed on the taskbar while minimised")
+        except Timeout:
+            self.check(False, f"{name} minimised: listed on the taskbar while minimised ({state().strip()})")
+        self.desktop.key("alt+Tab")
+        try:
+            wait_until(lambda: "Normal" in state() and "SKIP_TASKBAR" in state(), 3, f"{name} back by Alt+Tab")
+            self.check(True, f"{name}: brought back by Alt+Tab, off the taskbar again")
+        except Timeout:
+            self.check(False, f"{name}: brought back by Alt+Tab, off the taskbar again ({state().strip()})")
+            return
+        self.desktop.key("Return")
+        try:
+            self.desktop.wait_for_window(self.game.pid, MESSAGE_BOX, alive=self.game.alive, timeout=5)
+            self.check(True, f"{name}: the keys reach it again (Enter opened the help box)")
+        except Timeout:
+            self.check(False, f"{name}: the keys reach it again (Enter opened the help box)")
+
     def run(self):
         pid, alive = self.game.pid, self.game.alive
         menu = self.desktop.wait_for_window(pid, MAIN_MENU, alive=alive)
@@ -90,6 +116,7 @@ class UnderXfwm4(Story):
         battle = self.desktop.wait_for_window(pid, BATTLE, alive=alive)
         self.hints(battle, "battle", "first shown")
         self.minimised_and_back(battle, "battle")
+        self.back_by_alt_tab(battle, "battle")
 
 
 def window_manager_running(desktop):
