@@ -5,6 +5,7 @@
 
 #include "app/main_menu.h"
 #include "app/main_menu_design.h"
+#include "app/main_menu_texts.h"
 #include "battle/roles.h"
 #include "lab/roles.h"
 
@@ -13,10 +14,6 @@
 namespace app {
 
 namespace {
-// What a screen reader says: the window, and the title read as the one word it draws.
-constexpr std::string_view kSpokenWindow = "Зоргалы: главное меню";
-constexpr std::string_view kSpokenTitle = "Зоргалы";
-
 class MainMenuScreen final : public forms::Screen {
 public:
     explicit MainMenuScreen(forms::Form& form);
@@ -34,8 +31,8 @@ private:
 
 MainMenuScreen::MainMenuScreen(forms::Form& form) : form_(form)
 {
-    form.setAccessibleName(std::string(kSpokenWindow));
-    form.control(menu::kTitle).setAccessibleName(std::string(kSpokenTitle));
+    form.setAccessibleName(std::string(texts::kSpokenWindow));
+    form.control(menu::kTitle).setAccessibleName(std::string(texts::kSpokenTitle));
     form.control(menu::kTitleLastLetter).setAccessibleName("");
     form.onClick(menu::kLabButton, [this] { openLab(); });
     form.onClick(menu::kBattleButton, [this] { openBattle(); });
@@ -46,16 +43,7 @@ void MainMenuScreen::openLab() { form_.switchTo(lab::roles::kForm); }
 
 void MainMenuScreen::openBattle() { form_.switchTo(battle::roles::kForm); }
 
-void MainMenuScreen::showAbout()
-{
-    std::string text =
-        "Автор игры: Tyldo. Версия игры: 1.1 С исправленными ошибками. За обновлениями или другими "
-        "играми заходите на мой сайт:";
-    text += ' ';
-    text += kAuthorSite;
-    text += " !!!";
-    form_.program().messageBox(text);
-}
+void MainMenuScreen::showAbout() { form_.program().messageBox(texts::about()); }
 }  // namespace
 
 forms::FormDefinition mainMenuScreen() { return forms::screenDefinition<MainMenuScreen>(mainMenuDesign()); }

@@ -1,6 +1,8 @@
 #pragma once
 // The player's three kinds of ammunition and every control that belongs to each.
 
+#include "battle/roles.h"
+
 #include <string_view>
 
 namespace battle {
@@ -23,23 +25,24 @@ struct Ammunition {
 };
 
 inline constexpr Ammunition kAmmunition[] = {
-    {.icon = "Image16", .tag = "1", .count = "Label7", .description = "Label6", .cost = 6,
-     .loadedCatapult = "Image8", .fireButton = "Command2", .hitTimer = "Timer1", .missTimer = "Timer2",
+    {.icon = roles::stone::kIcon, .tag = "1", .count = roles::stone::kCount,
+     .description = roles::stone::kDescription, .cost = 6, .loadedCatapult = roles::stone::kLoadedCatapult,
+     .fireButton = roles::stone::kFireButton, .hitTimer = roles::stone::kHitTimer, .missTimer = roles::stone::kMissTimer,
      .spokenName = "Камень", .inSentence = "камень", .piecesLeft = "Камней"},  // stone
-    {.icon = "Image17", .tag = "2", .count = "Label8", .description = "Label9", .cost = 4,
-     .loadedCatapult = "Image9", .fireButton = "Command3", .hitTimer = "Timer3", .missTimer = "Timer4",
+    {.icon = roles::tomato::kIcon, .tag = "2", .count = roles::tomato::kCount,
+     .description = roles::tomato::kDescription, .cost = 4, .loadedCatapult = roles::tomato::kLoadedCatapult,
+     .fireButton = roles::tomato::kFireButton, .hitTimer = roles::tomato::kHitTimer, .missTimer = roles::tomato::kMissTimer,
      .spokenName = "Помидор", .inSentence = "помидор", .piecesLeft = "Помидоров"},  // tomato
-    {.icon = "Image18", .tag = "3", .count = "Label10", .description = "Label11", .cost = 2,
-     .loadedCatapult = "Image10", .fireButton = "Command4", .hitTimer = "Timer5", .missTimer = "Timer6",
+    {.icon = roles::egg::kIcon, .tag = "3", .count = roles::egg::kCount,
+     .description = roles::egg::kDescription, .cost = 2, .loadedCatapult = roles::egg::kLoadedCatapult,
+     .fireButton = roles::egg::kFireButton, .hitTimer = roles::egg::kHitTimer, .missTimer = roles::egg::kMissTimer,
      .spokenName = "Яйцо", .inSentence = "яйцо", .piecesLeft = "Яиц"},  // egg
 };
 
 inline constexpr const Ammunition& kStone = kAmmunition[0];
 
-// The robot's side: each press of "Ход врага" gives the player this many move points, and
-// Label5 describes the robot's bullet ("Урон:50 Очки:10").
+// The robot's side: each press of "Ход врага" gives the player this many move points.
 inline constexpr double kMovePointsPerEnemyTurn = 10;
-inline constexpr std::string_view kEnemyDescription = "Label5";
 
 // The kind whose hit or miss flight this timer runs; nullptr for the enemy's timers.
 constexpr const Ammunition* ammunitionFiredBy(std::string_view timer)

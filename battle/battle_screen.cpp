@@ -12,6 +12,7 @@
 #include "battle/roles.h"
 #include "battle/shots.h"
 #include "battle/spoken.h"
+#include "battle/texts.h"
 
 #include <string>
 #include <string_view>
@@ -20,14 +21,6 @@
 namespace battle {
 
 namespace {
-// One line, with no blank after some of its full stops and commas: that is how the game
-// shows it.
-constexpr std::string_view kHelpText =
-    "Перекладывай заряды на катапульту, чтобы выстрелить нажимай Огонь. У тебя есть 10 очков хода."
-    "Выбирая снаряды у тебя будут отниматься очки хода.Когда ты закончишь свой ход нажми на Ход врага."
-    "После того как тебя атакут, ты снова можешь стрелять,к тем очкам что у тебя остались добавится ещё 10. "
-    "Удачи!";
-
 class BattleScreen final : public forms::Screen {
 public:
     explicit BattleScreen(forms::Form& form);
@@ -175,7 +168,7 @@ void BattleScreen::nameControls()
 
 void BattleScreen::load() { program_.randomize(); }
 
-void BattleScreen::help() { program_.messageBox(kHelpText); }
+void BattleScreen::help() { program_.messageBox(texts::kHelp); }
 
 // The lives and the counts of pieces go back to their start; the move points, the last draw
 // and every picture stay as they are.
@@ -291,7 +284,7 @@ void BattleScreen::refreshBoard(bool withVictoryTest)
     if (withVictoryTest && enemyLife < 0) {
         stages_.back().picture.setVisible(false);
         enemyWreck_.setVisible(true);
-        program_.messageBox("Ты победил!");
+        program_.messageBox(texts::kVictory);
         program_.endAndUnwind();
     }
 }
@@ -301,7 +294,7 @@ void BattleScreen::testDefeat()
     if (counters::read(playerLife_) != 0) return;
     emptyCatapult_.setVisible(false);
     brokenCatapult_.setVisible(true);
-    program_.messageBox("Тебя разгромили!");
+    program_.messageBox(texts::kDefeat);
     program_.endAndUnwind();
 }
 }  // namespace

@@ -32,10 +32,10 @@ constexpr DamageStage stage(int number, std::string_view predecessor, std::strin
 }
 
 inline constexpr DamageStage kDamageStages[] = {
-    stage(1, "Image1", "Image3"),
-    stage(2, "Image3", "Image4"),
-    stage(3, "Image4", "Image5"),
-    stage(4, "Image5", "Image6"),
+    stage(1, roles::kRobot, roles::kRobotDamaged1),
+    stage(2, roles::kRobotDamaged1, roles::kRobotDamaged2),
+    stage(3, roles::kRobotDamaged2, roles::kRobotDamaged3),
+    stage(4, roles::kRobotDamaged3, roles::kRobotDamaged4),
 };
 static_assert(std::size(kDamageStages) == kStageCount);
 // The last stage reaches down to 0 and no further: below 0 is the victory.

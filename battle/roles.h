@@ -36,5 +36,51 @@ inline constexpr std::string_view kExitButton = "Command7";
 // The robot's bullet in flight, on a hit and on a miss.
 inline constexpr std::string_view kEnemyHitTimer = "Timer7";
 inline constexpr std::string_view kEnemyMissTimer = "Timer8";
+inline constexpr std::string_view kEnemyBullet = "Image14";
+// What the robot's bullet does, beside its cartridge ("Урон:50 Очки:10").
+inline constexpr std::string_view kEnemyDescription = "Label5";
+
+// The robot as its life falls: unharmed, then one picture for each damage stage
+// (damage_stages.h); the wreck is kEnemyWreck.
+inline constexpr std::string_view kRobot = "Image1";
+inline constexpr std::string_view kRobotDamaged1 = "Image3";
+inline constexpr std::string_view kRobotDamaged2 = "Image4";
+inline constexpr std::string_view kRobotDamaged3 = "Image5";
+inline constexpr std::string_view kRobotDamaged4 = "Image6";
+
+// Each kind of the player's ammunition (ammunition.h, shots.h): the icon dragged onto the
+// empty catapult, the count of pieces left and the description in Frame1, the catapult loaded
+// with it, its fire button, the piece in flight and the timers that fly it on a hit and on a
+// miss.
+namespace stone {
+inline constexpr std::string_view kIcon = "Image16";
+inline constexpr std::string_view kCount = "Label7";
+inline constexpr std::string_view kDescription = "Label6";
+inline constexpr std::string_view kLoadedCatapult = "Image8";
+inline constexpr std::string_view kFireButton = "Command2";
+inline constexpr std::string_view kPiece = "Image11";
+inline constexpr std::string_view kHitTimer = "Timer1";
+inline constexpr std::string_view kMissTimer = "Timer2";
+}  // namespace stone
+namespace tomato {
+inline constexpr std::string_view kIcon = "Image17";
+inline constexpr std::string_view kCount = "Label8";
+inline constexpr std::string_view kDescription = "Label9";
+inline constexpr std::string_view kLoadedCatapult = "Image9";
+inline constexpr std::string_view kFireButton = "Command3";
+inline constexpr std::string_view kPiece = "Image12";
+inline constexpr std::string_view kHitTimer = "Timer3";
+inline constexpr std::string_view kMissTimer = "Timer4";
+}  // namespace tomato
+namespace egg {
+inline constexpr std::string_view kIcon = "Image18";
+inline constexpr std::string_view kCount = "Label10";
+inline constexpr std::string_view kDescription = "Label11";
+inline constexpr std::string_view kLoadedCatapult = "Image10";
+inline constexpr std::string_view kFireButton = "Command4";
+inline constexpr std::string_view kPiece = "Image13";
+inline constexpr std::string_view kHitTimer = "Timer5";
+inline constexpr std::string_view kMissTimer = "Timer6";
+}  // namespace egg
 
 }  // namespace battle::roles

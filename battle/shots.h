@@ -41,25 +41,25 @@ struct Shot {
 };
 
 inline constexpr Shot kShots[] = {
-    {.timer = "Timer1", .picture = "Image11", .test = Coordinate::Left, .flying = StillFlyingWhile::Below,
+    {.timer = roles::stone::kHitTimer, .picture = roles::stone::kPiece, .test = Coordinate::Left, .flying = StillFlyingWhile::Below,
      .threshold = 5500, .flight = {.dLeft = 200}, .back = {.dLeft = -4100},
      .damage = 40, .targetLife = roles::kEnemyLife, .victoryTest = true},  // stone, hit
-    {.timer = "Timer2", .picture = "Image11", .test = Coordinate::Top, .flying = StillFlyingWhile::Above,
+    {.timer = roles::stone::kMissTimer, .picture = roles::stone::kPiece, .test = Coordinate::Top, .flying = StillFlyingWhile::Above,
      .threshold = 0, .flight = {.dLeft = 200, .dTop = -100}, .back = {.dLeft = -2300, .dTop = 1150}, .victoryTest = true},  // stone, miss
-    {.timer = "Timer3", .picture = "Image12", .test = Coordinate::Left, .flying = StillFlyingWhile::Below,
+    {.timer = roles::tomato::kHitTimer, .picture = roles::tomato::kPiece, .test = Coordinate::Left, .flying = StillFlyingWhile::Below,
      .threshold = 5500, .flight = {.dLeft = 200}, .back = {.dLeft = -4100},
      .damage = 15, .targetLife = roles::kEnemyLife, .victoryTest = true},  // tomato, hit
-    {.timer = "Timer4", .picture = "Image12", .test = Coordinate::Top, .flying = StillFlyingWhile::Above,
+    {.timer = roles::tomato::kMissTimer, .picture = roles::tomato::kPiece, .test = Coordinate::Top, .flying = StillFlyingWhile::Above,
      .threshold = 0, .flight = {.dLeft = 200, .dTop = -100}, .back = {.dLeft = -2300, .dTop = 1150}, .victoryTest = true},  // tomato, miss
-    {.timer = "Timer5", .picture = "Image13", .test = Coordinate::Left, .flying = StillFlyingWhile::Below,
+    {.timer = roles::egg::kHitTimer, .picture = roles::egg::kPiece, .test = Coordinate::Left, .flying = StillFlyingWhile::Below,
      .threshold = 5500, .flight = {.dLeft = 200}, .back = {.dLeft = -4100},
      .damage = 10, .targetLife = roles::kEnemyLife, .victoryTest = true},  // egg, hit
-    {.timer = "Timer6", .picture = "Image13", .test = Coordinate::Top, .flying = StillFlyingWhile::Above,
+    {.timer = roles::egg::kMissTimer, .picture = roles::egg::kPiece, .test = Coordinate::Top, .flying = StillFlyingWhile::Above,
      .threshold = 0, .flight = {.dLeft = 200, .dTop = -100}, .back = {.dLeft = -2300, .dTop = 1150}, .victoryTest = true},  // egg, miss
-    {.timer = roles::kEnemyHitTimer, .picture = "Image14", .test = Coordinate::Top, .flying = StillFlyingWhile::Below,
+    {.timer = roles::kEnemyHitTimer, .picture = roles::kEnemyBullet, .test = Coordinate::Top, .flying = StillFlyingWhile::Below,
      .threshold = 1850, .flight = {.dLeft = -500, .dTop = 100}, .back = {.dLeft = 4000, .dTop = -800},
      .damage = 50, .targetLife = roles::kPlayerLife, .defeatTest = true},  // enemy, hit
-    {.timer = roles::kEnemyMissTimer, .picture = "Image14", .test = Coordinate::Left, .flying = StillFlyingWhile::Above,
+    {.timer = roles::kEnemyMissTimer, .picture = roles::kEnemyBullet, .test = Coordinate::Left, .flying = StillFlyingWhile::Above,
      .threshold = 500, .flight = {.dLeft = -300}, .back = {.dLeft = 4800}},  // enemy, miss
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // The five animals of the lab, numbered 1 to 5 as the mutation table counts them.
 
+#include "lab/roles.h"
+
 #include <cstddef>
 #include <string_view>
 
@@ -13,11 +15,11 @@ struct Animal {
 };
 
 inline constexpr Animal kAnimals[] = {
-    {.picture = "Image1", .tag = "1", .nameLabel = "Label2"},  // turtle
-    {.picture = "Image2", .tag = "2", .nameLabel = "Label3"},  // elephant
-    {.picture = "Image3", .tag = "3", .nameLabel = "Label4"},  // tiger
-    {.picture = "Image4", .tag = "4", .nameLabel = "Label5"},  // cow
-    {.picture = "Image5", .tag = "5", .nameLabel = "Label6"},  // hedgehog
+    {.picture = roles::kTurtle, .tag = "1", .nameLabel = roles::kTurtleName},
+    {.picture = roles::kElephant, .tag = "2", .nameLabel = roles::kElephantName},
+    {.picture = roles::kTiger, .tag = "3", .nameLabel = roles::kTigerName},
+    {.picture = roles::kCow, .tag = "4", .nameLabel = roles::kCowName},
+    {.picture = roles::kHedgehog, .tag = "5", .nameLabel = roles::kHedgehogName},
 };
 
 inline constexpr std::size_t kAnimalCount = std::size(kAnimals);

@@ -9,6 +9,7 @@
 #include "lab/mutations.h"
 #include "lab/roles.h"
 #include "lab/spoken.h"
+#include "lab/texts.h"
 
 #include <array>
 #include <string>
@@ -16,8 +17,6 @@
 namespace lab {
 
 namespace {
-constexpr std::string_view kEmptyContainer = "Поместите животное в контейнер с надписью TOXIC !";
-
 class LabScreen final : public forms::Screen {
 public:
     explicit LabScreen(forms::Form& form);
@@ -125,7 +124,7 @@ void LabScreen::emptyContainer()
 void LabScreen::mutate()
 {
     result_.setVisible(true);
-    if (containerEmpty()) form_.program().messageBox(kEmptyContainer);
+    if (containerEmpty()) form_.program().messageBox(texts::kEmptyContainer);
     const Mutation* mutation = mutationOf(inContainer());
     if (!mutation) return;
     result_.setPicture(*form_.designedPicture(mutation->picture));

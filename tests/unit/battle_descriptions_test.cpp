@@ -47,7 +47,7 @@ TEST(BattleDescriptions, EachKindsCaptionStatesItsHitsDamageAndItsCost)
 
 TEST(BattleDescriptions, TheEnemysCaptionStatesItsHitsDamageAndThePointsATurnGives)
 {
-    const forms::ControlDesign* label = design(kEnemyDescription);
+    const forms::ControlDesign* label = design(battle::roles::kEnemyDescription);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ("Урон:" + number(shotOf(roles::kEnemyHitTimer)->damage) + " Очки:" + number(kMovePointsPerEnemyTurn),
               label->caption);
