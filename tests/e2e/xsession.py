@@ -222,30 +222,31 @@ class Desktop:
             raise RuntimeError(f"xdotool {' '.join(map(str, args))}: {result.stderr.strip()}")
         return result
 
-    def visible_windows(self, pid, title_regex):
-        # --all: xdotool's default is to match any one of the conditions.
-        found = self.xdotool("search", "--all", "--onlyvisible", "--pid", pid, "--name", title_regex,
-                             check=False)
-        return [int(w) for w in found.stdout.split()]
+    def visible_windows(self, pid, title_regex, timeout=2):
+        """The process's mapped windows with this title, as one whole look at the window tree.
+        xdotool walks the tree a window at a time and dies of an X error (BadWindow) when one
+        it listed is destroyed before it is read, as a window manager's frames are when a screen
+        hides or shows: such a walk saw no answer, and the tree is walked again."""
+        deadline = time.monotonic() + timeout
+        while True:
+            # --all: xdotool's default is to match any one of the conditions.
+            found = self.xdotool("search", "--all", "--onlyvisible", "--pid", pid, "--name", title_regex,
+                                 check=False)
+            if "X Error" not in found.stderr:
+                return [int(w) for w in found.stdout.split()]
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"xdotool search for /{title_regex}/: {found.stderr.strip()}")
 
     def wait_for_window(self, pid, title_regex, timeout=10, alive=lambda: True):
         """The one visible window of the process with this title, once it is mapped. Fails at
         once if alive() turns false (the game has exited) rather than at the timeout."""
-        search = subprocess.Popen(["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid", str(pid),
-                                   "--name", title_regex], env=self.env, stdout=subprocess.PIPE,
-                                  stderr=subprocess.DEVNULL, text=True)
         try:
-            wait_until(lambda: search.poll() is not None or not alive(), timeout,
-                       f"a window titled /{title_regex}/")
+            windows = wait_until(lambda: self.visible_windows(pid, title_regex) or not alive(), timeout,
+                                 f"a window titled /{title_regex}/")
         except Timeout:
             raise Timeout(f"no window titled /{title_regex}/ within {timeout} s") from None
-        finally:
-            if search.poll() is None:
-                search.kill()
-            found = search.communicate()[0]
         if not alive():
             raise RuntimeError(f"the game exited while waiting for /{title_regex}/")
-        windows = [int(w) for w in found.split()]
         if len(windows) != 1:
             raise RuntimeError(f"{len(windows)} windows titled /{title_regex}/")
         return windows[0]
