@@ -274,7 +274,7 @@ void BattleScreen::refreshBoard(bool withVictoryTest)
 
     double enemyLife = counters::read(enemyLife_);
     for (const Stage& stage : stages_) {
-        if (enemyLife > stage.row.above && enemyLife < stage.row.below) {
+        if (calledFor(stage.row, enemyLife)) {
             stage.predecessor.setVisible(false);
             stage.picture.setVisible(true);
         }

@@ -41,6 +41,13 @@ static_assert(std::size(kDamageStages) == kStageCount);
 // The last stage reaches down to 0 and no further: below 0 is the victory.
 static_assert(kDamageStages[kStageCount - 1].above == 0);
 
+// Whether the robot's life calls for this stage's picture: strictly inside its band, so that a
+// life exactly on an edge (400, 300, 200, 100, 0 for a start of 500) changes no picture.
+constexpr bool calledFor(const DamageStage& stage, double enemyLife)
+{
+    return enemyLife > stage.above && enemyLife < stage.below;
+}
+
 // Every picture the robot can be shown as: unharmed, each stage, the wreck.
 constexpr auto enemyPictures()
 {

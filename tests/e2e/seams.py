@@ -99,15 +99,17 @@ class Seams(Story):
                    "box during a drag: a later click on the catapult loads nothing")
 
     def main_menu_focus_after_the_battle(self):
-        """Back from the battle with "Главное меню", Return opens the lab, not the battle."""
+        """Back from the battle with "Главное меню", the keypad's Enter opens the lab, not the
+        battle: the focus is back on the first button, and the keypad's Enter presses as the
+        main Enter does (X sends it as a key of its own, KP_Enter)."""
         self.open_battle()
         self.desktop.key("Tab")  # from "Что делать?" to "Главное меню" past the hidden buttons
         self.desktop.key("Tab")
         self.desktop.key("space")
         self.desktop.wait_for_window(self.game.pid, MAIN_MENU, alive=self.game.alive)
-        self.desktop.key("Return")
+        self.desktop.key("KP_Enter")
         opened = self.desktop.wait_for_window(self.game.pid, LAB, timeout=3, alive=self.game.alive)
-        self.check(bool(opened), "main menu: shown again, Return opens the lab")
+        self.check(bool(opened), "main menu: shown again, the keypad's Enter opens the lab")
 
     def help_box_destroyed_during_a_flight(self):
         """The help box destroyed from outside during a flight counts as answered: the stone
