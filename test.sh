@@ -26,10 +26,11 @@ started=$(date +%s.%N)
 scripts/build.sh -DZORGALY_WERROR=ON -DZORGALY_TESTS=ON
 built=$(date +%s.%N)
 run_ctest() {
-  ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --no-tests=error --parallel "$(nproc)" --timeout 600 "$@"
+  ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
 }
 if [[ $quick -eq 1 ]]; then
   headless='^(unit|scenario|monkey|tools)$'
+  rest="$headless|^install$"
   # The time is said whether the tests pass or fail: the loop's length is what it is for.
   say_time() {
     awk -v a="$started" -v b="$built" -v h="${headless_done:-}" -v c="$(date +%s.%N)" 'BEGIN {
@@ -38,12 +39,26 @@ if [[ $quick -eq 1 ]]; then
     }'
   }
   trap say_time EXIT
-  run_ctest --label-regex "$headless" --stop-on-failure
+  run_ctest --no-tests=error --label-regex "$headless" --stop-on-failure
   headless_done=$(date +%s.%N)
-  run_ctest --label-exclude "$headless|^install$"
-  exit 0
+  # Of the rest, the tests that took under a second last time go first. ctest starts the
+  # longest first, so a fault only a short test sees (a key the Qt host no longer maps) was
+  # reported after 10 s, behind the real-window sessions; the short ones take a second or two.
+  costs="${BUILD_DIR:-build}/Testing/Temporary/CTestCostData.txt"
+  short=""
+  if [[ -f "$costs" ]]; then
+    short=$(awk 'NF == 3 && $3 < 1 && $1 ~ /\// && $1 !~ /^(scenario|monkey)\// { gsub(/[][\\.^$*+?(){}|]/, "\\\\&", $1); printf "%s^%s$", sep, $1; sep = "|" }' "$costs")
+  fi
+  failed=0
+  if [[ -n "$short" ]]; then
+    run_ctest --no-tests=ignore --label-exclude "$rest" --tests-regex "$short" || failed=1
+    run_ctest --no-tests=ignore --label-exclude "$rest" --exclude-regex "$short" || failed=1
+  else
+    run_ctest --no-tests=error --label-exclude "$rest" || failed=1
+  fi
+  exit $failed
 fi
-run_ctest
+run_ctest --no-tests=error
 
 echo "== sanitizers =="
 scripts/sanitize.sh "${MONKEY_EVENTS:-200000}"

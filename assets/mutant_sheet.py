@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Draws docs/mutants.png: all 31 mutants as the player sees them, each grabbed from the
-lab's real result view with the name the lab writes under "Мутант:".
+lab's real result view with the name the lab writes under "Мутант:", in the order of the sets
+of animals that make them (the turtle alone, ..., the hedgehog alone, the turtle and the
+elephant, ..., all five).
 
     /usr/bin/python3 assets/mutant_sheet.py SCREENSHOT_TOOL [--scale 2] [OUT.png]
 
@@ -83,7 +85,10 @@ def main(argv) -> None:
     view_w, view_h = result_view[2] * scale, result_view[3] * scale
     name_h = name_box[3] * scale
     cell_w, cell_h = view_w, view_h + name_h
-    table = [mutation["animals"] for mutation in lab["mutations"]]
+    # By the sets, one animal first, then two, each in the animals' order: not by the table's
+    # rows, so that a cell shows what its set makes in the lab, and a set that makes another
+    # mutant than before changes the sheet (the docs/pictures-mutants test compares it).
+    table = sorted((mutation["animals"] for mutation in lab["mutations"]), key=lambda animals: (len(animals), animals))
     lines = (len(table) + COLUMNS - 1) // COLUMNS
     sheet = Image.new("RGB", (COLUMNS * (cell_w + GAP) + GAP, lines * (cell_h + GAP) + GAP), WINDOW)
     with tempfile.TemporaryDirectory() as tmp:
