@@ -1,7 +1,8 @@
-// The README, the manual pages and the desktop's files tell the player numbers the game's tables
+// The README, the manual pages, the desktop's files and the docs tell numbers the game's tables
 // hold: what each kind of ammunition costs, what a turn of the robot gives, how often a shot
-// hits, how many mutants and animals there are, the icon's sizes, the version. Each is held here against its
-// table, so that a changed rule cannot leave the words saying the old one.
+// hits, how many mutants and animals there are, the timers' tick, the icon's sizes, the version.
+// Each is held here against its table, so that a changed rule cannot leave the words saying the
+// old one. (The figures the docs give of runs and measurements name their run beside them.)
 
 #include "app/version.h"
 #include "battle/ammunition.h"
@@ -33,7 +34,10 @@ const char* const kRussianManPage = "data/man/zorgaly.ru.6.in";
 const char* const kPackageDescription = "data/debian/description";
 const char* const kMetainfo = "data/example.tyldo.Zorgaly.metainfo.xml";
 const char* const kDesktopEntry = "data/example.tyldo.Zorgaly.desktop";
-const char* const kEveryText[] = {kReadme, kManPage, kRussianManPage, kPackageDescription, kMetainfo, kDesktopEntry};
+const char* const kArchitecture = "docs/architecture.md";
+const char* const kEveryText[] = {kReadme,  kManPage,      kRussianManPage,        kPackageDescription, kMetainfo,
+                                  kDesktopEntry, kArchitecture, "docs/reliability.md", "docs/performance.md",
+                                  "assets/STYLE.md"};
 
 // The file's text with every run of blanks and line ends read as one blank, so that a phrase
 // broken over two lines is found whole.
@@ -122,7 +126,7 @@ TEST(WrittenNumbers, EveryTextCountsTheMutantsAndTheAnimalsAsTheTablesDo)
     const std::size_t mutants = lab::mutations().size();
     const Word& animals = word(lab::kAnimalCount);
     const Counted counted[] = {
-        {"the mutants", std::regex("(\\d+)(?: мутант| mutant|-row mutation table)"), std::to_string(mutants)},
+        {"the mutants", std::regex("(\\d+)(?: мутант| mutant| mutations|-row mutation table)"), std::to_string(mutants)},
         {"the animals", std::regex("(?:of|from) (\\w+) animals"), animals.english},
         {"the animals", std::regex("из (\\S+) животных"), animals.russian},
     };
@@ -134,6 +138,15 @@ TEST(WrittenNumbers, EveryTextCountsTheMutantsAndTheAnimalsAsTheTablesDo)
     }
     // The counts above would pass a text that no longer says them at all.
     EXPECT_NE(words(kReadme).find(std::to_string(mutants) + " mutants"), std::string::npos);
+}
+
+// docs/architecture.md gives the timers' tick where it names the tables the numbers come from.
+TEST(WrittenNumbers, TheArchitectureGivesTheTickAsTheShotsTableDoes)
+{
+    const std::string tick = std::to_string(battle::kTickInterval);
+    const std::string architecture = words(kArchitecture);
+    for (const std::string& phrase : {"the " + tick + " ms tick", "the timers' " + tick + " ms"})
+        EXPECT_NE(architecture.find(phrase), std::string::npos) << kArchitecture << " should say \"" << phrase << "\"";
 }
 
 // The desktop's icon sizes, from the picture table's rows of the desktop's PNG icons.
