@@ -54,6 +54,8 @@ windows_packages=(
   # running the Windows build's tests (64-bit Wine only), the installer, and reading the
   # program file's icon and version record back
   wine wine64 nsis icoutils python3-pefile unzip
+  # the Russian locale the installer's test of a Cyrillic folder makes for Wine (localedef)
+  locales
 )
 
 web_packages=(
