@@ -291,7 +291,7 @@ def russian_locale(work):
     """What a Russian player's Wine runs under: a Russian locale, whose ANSI code page (1251)
     spells Cyrillic names. Made in the work folder from libc's locale sources, so that this
     machine's locales stay as they are."""
-    folder = os.path.join(work, "locales")
+    folder = os.path.abspath(os.path.join(work, "locales"))  # programs started elsewhere read it too
     target = os.path.join(folder, RUSSIAN_LOCALE)
     if not os.path.isdir(target):
         os.makedirs(folder, exist_ok=True)
