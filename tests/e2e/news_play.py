@@ -9,18 +9,16 @@ check passed, 1 when one failed, 77 (skipped) when the machine lacks Orca or the
     news_play.py --game build/app/zorgaly --artifacts DIR
 """
 
-import os
 import re
 import sys
-import tempfile
 import time
 
 from harness import SKIPPED
 
 try:
     from a11y_session import Timeout, wait_until, walk
-    from keys_play import BATTLE, LAB, MAIN_MENU, KeyPlayer, command_line, play_in_a_session
-    from orca_smoke import OrcaLog, start_orca
+    from keys_play import BATTLE, LAB, MAIN_MENU, KeyPlayer
+    from orca_smoke import play_with_orca, start_orca
 except ImportError as error:
     print(f"skipped: missing {error}")
     sys.exit(SKIPPED)
@@ -219,15 +217,7 @@ def play(session, report, home, log):
 
 
 def main():
-    args = command_line(__doc__, also_needed=("orca",))
-    if not args:
-        return SKIPPED
-    with tempfile.TemporaryDirectory(prefix="zorgaly-orca-") as home:
-        log = OrcaLog(os.path.join(args.artifacts, "orca-debug.log"))
-        try:
-            return play_in_a_session(args, lambda session, report: play(session, report, home, log))
-        finally:
-            log.close()
+    return play_with_orca(__doc__, play)
 
 
 if __name__ == "__main__":

@@ -126,8 +126,10 @@ def play(session, report, home, log):
         report.check(bool(orca_said.get(news)), f"Orca said {what}: {orca_said.get(news)!r}")
 
 
-def main():
-    args = command_line(__doc__, also_needed=("orca",))
+def play_with_orca(doc, play):
+    """The test's command line, and play(session, report, home, log) played in a session with an
+    Orca home of its own and Orca's log; all Orca said is printed at the end. The exit status."""
+    args = command_line(doc, also_needed=("orca",))
     if not args:
         return SKIPPED
     with tempfile.TemporaryDirectory(prefix="zorgaly-orca-") as home:
@@ -137,6 +139,10 @@ def main():
         finally:
             print("     Orca said: " + " | ".join(log.spoken()))
             log.close()
+
+
+def main():
+    return play_with_orca(__doc__, play)
 
 
 if __name__ == "__main__":
