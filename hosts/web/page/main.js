@@ -5,14 +5,10 @@ import * as box from "./box.js";
 import * as clock from "./clock.js";
 import * as forms from "./forms.js";
 import { announce } from "./news.js";
+import { fail } from "./failure.js";
 import { connect, end } from "./program.js";
 import { watchForm, watchKeys } from "./input.js";
 import { keepForOffline } from "./offline.js";
-
-function fail(text) {
-  end();
-  window.zorgalyFailed(text);
-}
 
 // The page functions the program calls (its page.h), by page_library.js.
 const page = {
