@@ -1,7 +1,8 @@
 // A game by keys alone, as a player who sees nothing plays it: Tab to what the reader names,
-// Space and Enter to press, pick up and drop, Escape to put back or close. The lab to a mutant,
-// the battle to a stone's landing and on to the robot's last hit, the closing box, the page's
-// end and "Играть снова" back to the menu; axe-core on that box and that end.
+// Space and Enter to press, pick up and drop, Escape to put back or close; a Space held on
+// "Об игре" opens its box and leaves it open. The lab to a mutant, the battle to a stone's
+// landing and on to the robot's last hit, the closing box, the page's end and "Играть снова"
+// back to the menu; axe-core on that box and that end.
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import * as reader from './lib/reader.mjs';
@@ -17,8 +18,14 @@ test('a game by keys alone, to the battle\'s end and a new start', async (t) => 
 
   await play.screen(page, MENU);
   await play.tabTo(page, 'button', spoken(MENU, facts.menu.about_button));
-  await keys(page, 'Enter');
+  // Space held on the button: its repeats come into the box that its press opened, and its
+  // release there presses nothing.
+  await page.keyboard.down('Space');
   await play.box(page);
+  for (let i = 0; i < 4; i++) await page.keyboard.down('Space');
+  await page.keyboard.up('Space');
+  await new Promise((r) => setTimeout(r, 200));
+  assert.ok(await reader.messageBox(page), 'a held Space\'s release leaves the box it opened open');
   await keys(page, 'Escape');
   await play.boxClosed(page);
   await play.tabTo(page, 'button', spoken(MENU, facts.menu.lab_button), { back: true });

@@ -11,7 +11,8 @@ const text = document.getElementById("box-text");
 const ok = document.getElementById("box-ok");
 let closing = null;
 // The keys pressed inside the box: the release of a key pressed before it opened (Space on the
-// button that opened it) must not press OK.
+// button that opened it) must not press OK, even when the key was held and its repeats came
+// into the box.
 const pressedHere = new Set();
 
 function close() {
@@ -30,7 +31,7 @@ dialog.addEventListener("cancel", (event) => {
 dialog.addEventListener("keydown", (event) => {
   // Nothing of the box's keys reaches the game behind it.
   event.stopPropagation();
-  pressedHere.add(event.code);
+  if (!event.repeat) pressedHere.add(event.code);
   if (event.key === "Enter" || event.key === "Escape") {
     event.preventDefault();
     if (!event.repeat) close();
