@@ -20,11 +20,12 @@ import figures  # noqa: E402
 import game_tables  # noqa: E402
 import measure  # noqa: E402
 import report  # noqa: E402
+import web  # noqa: E402
 
 FULL = {"pairs": 40, "warmups": 3, "memory_pairs": 7, "idle_s": 10, "cadence_s": 60, "cycles": 60000, "runs": 5,
-        "monkey_events": 200000}
+        "monkey_events": 200000, "web_pairs": 30, "web_warmups": 3, "web_rounds": 40}
 QUICK = {"pairs": 6, "warmups": 1, "memory_pairs": 2, "idle_s": 3, "cadence_s": 8, "cycles": 5000, "runs": 2,
-         "monkey_events": 20000}
+         "monkey_events": 20000, "web_pairs": 4, "web_warmups": 1, "web_rounds": 3}
 
 
 def _cpu_model():
@@ -71,7 +72,8 @@ def machine(build, source, settings, quick):
         "Commit": _output(["git", "-C", str(source), "rev-parse", "--short", "HEAD"]) or "unknown",
         "Run": ("QUICK (shortened runs, not for the record): " if quick else "") +
                f"{settings['pairs']} start-up pairs, {settings['memory_pairs']} memory pairs, "
-               f"{settings['idle_s']} s idle, {settings['cadence_s']} s of shots, {settings['runs']} headless runs",
+               f"{settings['idle_s']} s idle, {settings['cadence_s']} s of shots, {settings['runs']} headless runs; in the "
+               f"browser {settings['web_pairs']} start-up rounds, {settings['web_rounds']} rounds of shots",
     }
 
 
@@ -80,6 +82,7 @@ def main():
     parser.add_argument("--build", required=True, type=Path)
     parser.add_argument("--source", required=True, type=Path)
     parser.add_argument("--out", required=True, type=Path)
+    parser.add_argument("--site", required=True, type=Path, help="the built site (scripts/web.sh builds it)")
     args = parser.parse_args()
     quick = os.environ.get("BENCH_QUICK") == "1"
     settings = QUICK if quick else FULL
@@ -108,17 +111,21 @@ def main():
                                                  args.build / "bench" / "work", settings["cycles"],
                                                  settings["runs"], settings["monkey_events"]))
 
+    step(f"browser ({settings['web_pairs']} start-up pairs, {settings['web_rounds']} rounds of shots)")
+    browser = web.figures(web.measure(args.site, tables.tool, settings["web_pairs"], settings["web_warmups"],
+                                      settings["web_rounds"]), tables["tick_ms"])
+
     kinds = sorted(set(resident["tour"]) | set(resident["baseline"]),
                    key=lambda k: -(resident["tour"].get(k, 0) - resident["baseline"].get(k, 0)))
     rows = [(k, resident["tour"].get(k, 0), resident["baseline"].get(k, 0)) for k in kinds]
     rows.append(("total", sum(resident["tour"].values()), sum(resident["baseline"].values())))
     results = {"start_up": start_up, "memory": memory, "cadence": cadence, "tick_work": tick_work, "idle": idle,
-               "headless": headless, "resident": rows}
+               "headless": headless, "resident": rows, "browser": browser}
     findings_file = Path(__file__).resolve().parent.parent / "docs" / "performance-findings.md"
     findings = findings_file.read_text() if findings_file.exists() else ""
     report.write(args.out, machine(args.build, args.source, settings, quick), results, findings)
 
-    missed = [g for part in ("start_up", "memory", "cadence", "tick_work", "idle") for g in results[part]["goals"]
+    missed = [g for part in ("start_up", "memory", "cadence", "tick_work", "idle", "browser") for g in results[part]["goals"]
               if not g["met"]]
     step(f"wrote {args.out}")
     for g in missed:

@@ -2,6 +2,8 @@
 
 from pathlib import Path
 
+import web
+
 
 def _ms(triple):
     lo, mid, hi = triple
@@ -29,14 +31,15 @@ def _window(w):
 
 def write(path, machine, f, findings):
     s, m, c, w, i, h = f["start_up"], f["memory"], f["cadence"], f["tick_work"], f["idle"], f["headless"]
-    goals = s["goals"] + m["goals"] + c["goals"] + w["goals"] + i["goals"]
+    goals = s["goals"] + m["goals"] + c["goals"] + w["goals"] + i["goals"] + f["browser"]["goals"]
     out = [
         "# Performance",
         "",
         "Written by `bench/run.sh`, which builds what it needs, runs every measurement below on the real",
-        "Qt host under Xvfb and writes this file. Every timing of the game is set against a yardstick",
-        "measured in the same run (a one-label Qt Widgets window of the main menu's size and title,",
-        "`bench/baseline_window.cpp`, built in the same tree with the same build type and flags), since the",
+        "Qt host under Xvfb and in headless chromium (the last section), and writes this file. Every timing",
+        "of the game is set against a yardstick measured in the same run (on the desktop a one-label Qt",
+        "Widgets window of the main menu's size and title, `bench/baseline_window.cpp`, built in the same tree",
+        "with the same build type and flags; in the browser the site's page shell with one label), since the",
         "machine's speed drifts from run to run.",
         "",
         "## The machine and the run",
@@ -172,6 +175,7 @@ def write(path, machine, f, findings):
         f"{len(h['monkey_rates'])} runs: {', '.join(f'{r:,}' for r in h['monkey_rates'])}).",
         "",
     ]
+    out += [web.section(f["browser"], _table), ""]
     if findings:
         out += ["## Findings", "", findings.strip(), ""]
     Path(path).write_text("\n".join(out))

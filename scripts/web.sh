@@ -6,12 +6,15 @@
 #
 #   scripts/web.sh [ctest arguments]   build and test, e.g. scripts/web.sh -R runner
 #   scripts/web.sh --serve [PORT]      build, then serve the site on http://127.0.0.1:8000/
+#   scripts/web.sh --build             build only (bench/run.sh measures the site it builds)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo="$PWD"
 build="${WEB_BUILD_DIR:-build-web}"
 [[ $build == /* ]] || build="$repo/$build"
 serve=0
+build_only=0
+[[ ${1:-} == --build ]] && build_only=1
 if [[ ${1:-} == --serve ]]; then
   serve=1
   port="${2:-8000}"
@@ -51,5 +54,6 @@ if [[ $serve -eq 1 ]]; then
   exec python3 scripts/web/serve.py "$build/site" "$port"
 fi
 
+[[ $build_only -eq 1 ]] && exit 0
 echo "== web tests =="
 ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$(nproc)" --timeout 600 -L '^web$' "$@"
