@@ -66,6 +66,10 @@ web_packages=(
   python3 python3-fonttools python3-brotli
   # the page played and checked in a real browser, headless
   chromium
+  # Orca reading the page in that browser on a display and accessibility bus of the test's own
+  # (tests/web/orca_page.py, on the desktop Orca test's session)
+  xvfb xauth xdotool x11-utils python3-pil dbus-daemon dbus-bin openbox at-spi2-core python3-pyatspi
+  gir1.2-atspi-2.0 orca
 )
 
 packages=("${play_packages[@]}")

@@ -28,14 +28,16 @@ const QUIET = [
   '--disable-extensions',
 ];
 
-export async function launchBrowser({ javaScript = true } = {}) {
+// headless false and more args: a browser on the X display of the environment, for a screen
+// reader to read (tests/web/orca_page.py).
+export async function launchBrowser({ javaScript = true, headless = true, args: more = [] } = {}) {
   const profile = await mkdtemp(join(tmpdir(), 'zorgaly-chromium-'));
-  const args = [...QUIET, `--user-data-dir=${profile}`];
+  const args = [...QUIET, ...more, `--user-data-dir=${profile}`];
   // Chromium refuses to start as root with its sandbox; only then is it turned off.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({
     executablePath: chromiumPath(),
-    headless: true,
+    headless,
     args,
     // Our own profile folder: puppeteer's default one would be shared between runs.
     userDataDir: profile,
