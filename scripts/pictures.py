@@ -86,15 +86,13 @@ class Game:
                 "draw", "0.5", "click", f"{form}.{stone['fire_button']}"]
 
     def stage_lives(self):
-        """The robot's life at each damage stage the stones reach first, undamaged first: the
-        rounds played before each panel."""
+        """The rounds of stone hits before each panel: none for the robot unharmed, then as many
+        as take its life first below each stage's top edge."""
         start, damage = self.tables["battle"]["enemy_life_start"], self.tables["stone"]["damage"]
-        # The damage stages are open ranges 100 wide below the start (battle/damage_stages.h).
-        rounds = [0]
-        for below in range(start - 100, 0, -100):
-            hits = math.floor((start - below) / damage) + 1
-            rounds.append(hits)
-        return rounds
+        # Five pictures, each for a fifth of the start (battle/damage_stages.h); the top edges of
+        # the four stages lie one to four fifths below the start.
+        band = start / 5
+        return [0] + [math.floor(k * band / damage) + 1 for k in range(1, 5)]
 
 
 def screens(game, out, scale):
