@@ -1,8 +1,8 @@
 // A game by keys alone, as a player who sees nothing plays it: Tab to what the reader names,
 // Space and Enter to press, pick up and drop, Escape to put back or close; a Space held on
-// "Об игре" opens its box and leaves it open. The lab to a mutant, the battle to a stone's
-// landing and on to the robot's last hit, the closing box, the page's end and "Играть снова"
-// back to the menu; axe-core on that box and that end.
+// "Об игре" opens its box and leaves it open, and Shift+Enter held presses nothing. The lab to
+// a mutant, the battle to a stone's landing and on to the robot's last hit, the closing box,
+// the page's end and "Играть снова" back to the menu; axe-core on that box and that end.
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import * as reader from './lib/reader.mjs';
@@ -66,6 +66,14 @@ test('a game by keys alone, to the battle\'s end and a new start', async (t) => 
   // The robot's turns until its tenth hit ends the battle: each bullet seen to fly and land.
   await play.tabTo(page, 'button', spoken(BATTLE, facts.battle.enemy_turn_button));
   const bullet = spoken(BATTLE, facts.enemy_miss.picture);
+  // Shift+Enter, held, is none of the game's keys: the browser presses nothing with it either.
+  await page.keyboard.down('Shift');
+  for (let i = 0; i < 4; i++) await page.keyboard.down('Enter');
+  await page.keyboard.up('Enter');
+  await page.keyboard.up('Shift');
+  let flew = false;
+  for (const until = Date.now() + 400; Date.now() < until && !flew;) flew = await play.reads(page, bullet);
+  assert.equal(flew, false, 'Shift+Enter starts no robot\'s turn');
   let turns = 0;
   while (!(await reader.messageBox(page))) {
     assert.ok(++turns <= 60, 'the robot ends the battle within 60 turns');

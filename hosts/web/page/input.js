@@ -93,8 +93,16 @@ export function watchForm(form) {
 
 let codes = null;
 
+// Space or Enter with a modifier is no key of the program's, yet on a focused control the
+// browser would press it by itself (Shift+Enter held, once for every repeat): nothing presses a
+// control but the program's keys.
+function pressedByTheBrowser(event) {
+  return (event.key === " " || event.key === "Enter") && formOf(event.target) !== null;
+}
+
 function onKeyDown(event) {
   const key = keyOf(event);
+  if (!key && pressedByTheBrowser(event)) event.preventDefault();
   const form = key && codes.has(key.name) && currentForm();
   if (!form || waiting()) return;
   event.preventDefault();
@@ -105,7 +113,7 @@ function onKeyDown(event) {
 // A button is pressed on Space's release too: the program has had the key already.
 function onKeyUp(event) {
   const key = keyOf(event);
-  if (key && currentForm() && !waiting()) event.preventDefault();
+  if ((key && currentForm() && !waiting()) || (!key && pressedByTheBrowser(event))) event.preventDefault();
 }
 
 // Every key of the program's table must have its key here, and every key here must be one of
