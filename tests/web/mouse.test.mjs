@@ -5,7 +5,7 @@ import test from 'node:test';
 import assert from 'node:assert/strict';
 import * as reader from './lib/reader.mjs';
 import { visit } from './lib/session.mjs';
-import { facts, spoken } from './lib/game.mjs';
+import { facts } from './lib/game.mjs';
 import * as play from './lib/play.mjs';
 
 const { MENU, LAB, BATTLE } = play;
@@ -31,14 +31,7 @@ test('a game by mouse, every screen and box judged by axe', async (t) => {
   await play.noSeriousViolations(page, 'the lab');
   // The empty barrel: the lab's own box, then the mutant of two animals.
   await boxJudged(page, await play.button(page, LAB, facts.lab.mutate_button), 'the empty barrel\'s box');
-  const { animals, mutant } = play.twoAnimalMutation();
-  const barrel = () => reader.control(page, 'image', spoken(LAB, facts.lab.container));
-  for (const animal of animals) {
-    await reader.mouseDrag(page, await reader.control(page, 'button', animal), await barrel());
-    await reader.gone(page, 'button', animal);
-  }
-  await (await play.button(page, LAB, facts.lab.mutate_button)).click();
-  await play.waitToRead(page, mutant);
+  const mutant = await play.mouseMutation(page);
   await reader.control(page, 'image', mutant);
   await play.noSeriousViolations(page, 'the lab with a mutant');
 

@@ -5,10 +5,8 @@
 // standard input closes, so that Orca can be heard reading it.
 import { launchBrowser, openPage } from './lib/browser.mjs';
 import { serveSite } from './lib/site_server.mjs';
-import { siteFolder, spoken } from './lib/game.mjs';
-import * as reader from './lib/reader.mjs';
+import { facts, siteFolder } from './lib/game.mjs';
 import * as play from './lib/play.mjs';
-import { facts } from './lib/game.mjs';
 
 const say = (line) => process.stdout.write(`${line}\n`);
 const server = await serveSite(siteFolder());
@@ -20,18 +18,9 @@ try {
   await play.screen(page, play.MENU);
   say('menu');
   await new Promise((resolve) => process.stdin.once('data', resolve));
-  const { LAB } = play;
   await (await play.button(page, play.MENU, facts.menu.lab_button)).click();
-  await play.screen(page, LAB);
-  const { animals, mutant } = play.twoAnimalMutation();
-  const barrel = () => reader.control(page, 'image', spoken(LAB, facts.lab.container));
-  for (const animal of animals) {
-    await reader.mouseDrag(page, await reader.control(page, 'button', animal), await barrel());
-    await reader.gone(page, 'button', animal);
-  }
-  await (await play.button(page, LAB, facts.lab.mutate_button)).click();
-  await play.waitToRead(page, mutant);
-  say(`mutant ${mutant}`);
+  await play.screen(page, play.LAB);
+  say(`mutant ${await play.mouseMutation(page)}`);
   await new Promise((resolve) => process.stdin.once('end', resolve).resume());
 } finally {
   await browser.close();

@@ -70,6 +70,20 @@ export function twoAnimalMutation() {
   };
 }
 
+// The lab's first mutation of two animals made by mouse: both dragged into the barrel, then
+// "Мутировать"; waits until the mutant's name is read, and returns it.
+export async function mouseMutation(page) {
+  const { animals, mutant } = twoAnimalMutation();
+  const barrel = () => reader.control(page, 'image', spoken(LAB, facts.lab.container));
+  for (const animal of animals) {
+    await reader.mouseDrag(page, await reader.control(page, 'button', animal), await barrel());
+    await reader.gone(page, 'button', animal);
+  }
+  await (await button(page, LAB, facts.lab.mutate_button)).click();
+  await waitToRead(page, mutant);
+  return mutant;
+}
+
 export const emptyCatapult = (page) => reader.control(page, 'image', spoken(BATTLE, facts.battle.empty_catapult));
 export const stoneIcon = (page, count = facts.stone.count_start) =>
   reader.control(page, 'button', withNumber(BATTLE, facts.stone.icon, count));
