@@ -115,11 +115,14 @@ int run(int argc, char** argv, const Application& application)
     // A tick repaints a few small rectangles: sending them over the X connection costs less
     // than the shared-memory surface's round trip to the server before every frame.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
-    FontConfigurationWarmUp fonts;
+    std::optional<FontConfigurationWarmUp> fonts(std::in_place);
     std::optional<PlatformStartGuard> platformStart(
         std::in_place, [&application](const std::string& reason) { sayNoDisplay(application, reason); });
     QApplication app(argc, argv);
     platformStart.reset();
+    // Qt's first text reads the font configuration: the reading ahead must be over by then, or
+    // both threads build one and fontconfig leaks the one it drops.
+    fonts.reset();
     setUpNamesAndLook(app, application);
     // Decoding the icon loads Qt's image readers. Where the window manager draws the title bar
     // (X11) it takes the icon as well a moment after the window has appeared; where the program

@@ -29,8 +29,8 @@ void setDialogFace();
 
 // Reading the system's font configuration takes a few milliseconds that every program pays
 // before its first text. Begun on a thread of its own before the application object is made,
-// it runs while Qt loads its platform plugin and connects to the display; Qt then finds it
-// done (or, on a slow disk, waits for it as it would have anyway).
+// it runs while Qt loads its platform plugin and connects to the display. The destructor waits
+// for it: ending it before Qt's first text keeps the two from building the configuration at once.
 class FontConfigurationWarmUp {
 public:
     FontConfigurationWarmUp();
