@@ -55,6 +55,9 @@ def main():
                                           stdout=subprocess.PIPE, text=True)
                 checks.check(driver.stdout.readline().strip() == "menu", "the page shows the main menu")
                 start_orca(session, home, log)
+                # The news is spoken only once Orca is reading the browser's window ("... - Chromium
+                # frame"); on a busy machine that comes a while after Orca itself.
+                wait_until(lambda: any("Chromium" in said for said in log.spoken()), 30, "Orca to read the browser")
                 driver.stdin.write("go\n")
                 driver.stdin.flush()
                 line = driver.stdout.readline().strip()
