@@ -1,7 +1,7 @@
 // A game by touch on a phone (390 x 844 CSS pixels at 2x), through CDP's touch events: each
 // screen scaled to fit the viewport whole, never cut and never scrolled; a tap is one press
-// (the about box opens once); a finger drags an animal into the barrel and a stone onto the
-// catapult.
+// (the about box opens once); a swipe beside the window leaves the page where it is; a finger
+// drags an animal into the barrel and a stone onto the catapult.
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import * as reader from './lib/reader.mjs';
@@ -23,10 +23,21 @@ async function fitsThePhone(page, form) {
 }
 
 test('a game by touch on a phone', async (t) => {
-  const { page } = await visit(t, { viewport: PHONE });
+  const { page, server } = await visit(t, { viewport: PHONE });
   const finger = await reader.Finger.on(page);
 
   await fitsThePhone(page, MENU);
+  // A finger swiped sideways above the window, on the page around it, takes the browser back
+  // no page (the page came after a blank one).
+  const above = (await (await page.$(`aria/${windowName(MENU)}`)).boundingBox()).y / 2;
+  await finger.touch('touchStart', [{ x: 20, y: above }]);
+  for (let x = 55; x <= PHONE.width - 20; x += 35) {
+    await finger.touch('touchMove', [{ x, y: above }]);
+    await new Promise((r) => setTimeout(r, 16));
+  }
+  await finger.touch('touchEnd', []);
+  await new Promise((r) => setTimeout(r, 1000));
+  assert.equal(page.url(), `${server.origin}/`, 'a sideways swipe beside the window leaves the game\'s page');
   await finger.tap(await play.button(page, MENU, facts.menu.about_button));
   await play.box(page);
   await finger.tap(await play.boxButton(page));
